@@ -1,0 +1,13 @@
+# Code that computes or converts numbers: no FMA contraction, and any silent
+# narrowing of an extended intermediate to double is a compile error.
+function(kalvo_numeric_flags target)
+  target_compile_options(${target} PRIVATE -Werror=float-conversion)
+endfunction()
+
+# A GoogleTest program registered with CTest, one CTest entry per test case.
+function(kalvo_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

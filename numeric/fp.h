@@ -1,0 +1,72 @@
+#pragma once
+// The floating-point model: every intermediate is computed in x87 extended precision
+// (Ext) and becomes a stored double (Dbl) only through Store(), which raises the fault
+// an overflowing or invalid result would. Division checks its divisor. With these two
+// checks every fault is caught, and a forgotten one does not compile: nothing converts
+// an Ext to a Dbl implicitly, and -Werror=float-conversion forbids the raw long double
+// to double narrowing.
+
+#include <cfloat>
+#include <compare>
+
+#include "numeric/exceptions.h"
+
+static_assert(LDBL_MANT_DIG == 64, "Kalvo computes in the x87 80-bit extended format");
+
+namespace kalvo {
+
+class Ext {
+ public:
+  // Widening is exact, so it may happen implicitly.
+  constexpr Ext(long double value) : value_(value) {}  // NOLINT(google-explicit-constructor)
+  constexpr long double value() const { return value_; }
+
+  friend constexpr bool operator==(Ext a, Ext b) { return a.value_ == b.value_; }
+  friend constexpr std::partial_ordering operator<=>(Ext a, Ext b) { return a.value_ <=> b.value_; }
+
+ private:
+  long double value_;
+};
+
+class Dbl {
+ public:
+  constexpr Dbl() = default;
+  constexpr Dbl(double value) : value_(value) {}  // NOLINT(google-explicit-constructor)
+  constexpr double value() const { return value_; }
+  constexpr operator Ext() const { return Ext(value_); }  // NOLINT(google-explicit-constructor)
+
+ private:
+  double value_ = 0.0;
+};
+
+// Free functions, so that Dbl operands find them through their conversion to Ext.
+constexpr Ext operator+(Ext a, Ext b) { return a.value() + b.value(); }
+constexpr Ext operator-(Ext a, Ext b) { return a.value() - b.value(); }
+constexpr Ext operator*(Ext a, Ext b) { return a.value() * b.value(); }
+constexpr Ext operator-(Ext a) { return -a.value(); }
+constexpr Ext Abs(Ext a) { return a.value() < 0 ? -a.value() : a.value(); }
+
+[[noreturn]] void RaiseDivisionFault(Ext dividend);
+[[noreturn]] void RaiseStoreFault(double stored);
+
+// x / 0 raises EZeroDivide, 0 / 0 raises EInvalidOp.
+inline Ext operator/(Ext a, Ext b) {
+  if (b.value() == 0) RaiseDivisionFault(a);
+  return a.value() / b.value();
+}
+
+// Rounds to the nearest double; an infinite result raises EOverflow, a NaN EInvalidOp.
+inline Dbl Store(Ext x) {
+  const double stored = static_cast<double>(x.value());
+  if (stored - stored != 0) RaiseStoreFault(stored);  // only infinities and NaN fail this
+  return stored;
+}
+
+// The C library's functions on doubles; a non-finite result faults like a store.
+Dbl Pow(Dbl x, Dbl y);
+Dbl Atan2(Dbl y, Dbl x);
+Dbl Sin(Dbl x);
+Dbl Cos(Dbl x);
+Dbl Sqrt(Dbl x);
+
+}  // namespace kalvo
