@@ -1,0 +1,2 @@
+#include "app/text/number_text.h"
+// (being written)
