@@ -1,2 +1,0 @@
-#include "app/text/number_text.h"
-// (being written)
