@@ -5,9 +5,12 @@
 // checks every fault is caught, and a forgotten one does not compile: nothing converts
 // an Ext to a Dbl implicitly, and -Werror=float-conversion forbids the raw long double
 // to double narrowing.
+//
+// KALVO_FP_UNCHECKED drops both checks; only the benchmark defines it, to measure their cost.
 
 #include <cfloat>
 #include <compare>
+#include <concepts>
 
 #include "numeric/exceptions.h"
 
@@ -32,6 +35,10 @@ class Dbl {
  public:
   constexpr Dbl() = default;
   constexpr Dbl(double value) : value_(value) {}  // NOLINT(google-explicit-constructor)
+  // An extended value becomes a Dbl only through Store(), even without -Werror=float-conversion.
+  template <class T>
+    requires std::same_as<T, long double>
+  Dbl(T) = delete;
   constexpr double value() const { return value_; }
   constexpr operator Ext() const { return Ext(value_); }  // NOLINT(google-explicit-constructor)
 
@@ -51,14 +58,18 @@ constexpr Ext Abs(Ext a) { return a.value() < 0 ? -a.value() : a.value(); }
 
 // x / 0 raises EZeroDivide, 0 / 0 raises EInvalidOp.
 inline Ext operator/(Ext a, Ext b) {
+#ifndef KALVO_FP_UNCHECKED
   if (b.value() == 0) RaiseDivisionFault(a);
+#endif
   return a.value() / b.value();
 }
 
 // Rounds to the nearest double; an infinite result raises EOverflow, a NaN EInvalidOp.
 inline Dbl Store(Ext x) {
   const double stored = static_cast<double>(x.value());
+#ifndef KALVO_FP_UNCHECKED
   if (stored - stored != 0) RaiseStoreFault(stored);  // only infinities and NaN fail this
+#endif
   return stored;
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+// Complex numbers as two stored doubles. Each operation forms its products and sums in
+// extended precision from the stored parts and rounds every component to double once;
+// the shown digits depend on exactly this, so no operation is rearranged.
+//
+// Only the mixed forms the solvers need exist: a real times a Complex (real on the left)
+// and a Complex divided by a real. A single real never becomes a Complex implicitly.
+
+#include "numeric/fp.h"
+
+namespace kalvo {
+
+struct Complex {
+  Dbl re;
+  Dbl im;
+
+  constexpr Complex() = default;
+  constexpr Complex(Dbl re, Dbl im) : re(re), im(im) {}
+  constexpr explicit Complex(Dbl re) : re(re), im(0.0) {}
+};
+
+// The squared modulus, deliberately left in extended precision for the comparison or
+// expression that uses it.
+inline Ext Norm(Complex z) { return z.re * z.re + z.im * z.im; }
+
+// Braced initialisers store the real part first, so the first fault is the real part's.
+inline Complex operator+(Complex a, Complex b) { return {Store(a.re + b.re), Store(a.im + b.im)}; }
+inline Complex operator-(Complex a, Complex b) { return {Store(a.re - b.re), Store(a.im - b.im)}; }
+
+inline Complex operator*(Complex a, Complex b) {
+  return {Store(a.re * b.re - a.im * b.im), Store(a.re * b.im + a.im * b.re)};
+}
+
+inline Complex operator*(Dbl x, Complex a) { return {Store(x * a.re), Store(x * a.im)}; }
+
+// The reciprocal of the divisor's squared modulus is rounded to double before it is used:
+// a divisor of modulus below about 7.5e-155 overflows here although the quotient may not.
+inline Complex operator/(Complex a, Complex b) {
+  const Dbl g = Store(Ext(1) / Norm(b));
+  return {Store((a.re * b.re + a.im * b.im) * g), Store((a.im * b.re - a.re * b.im) * g)};
+}
+
+inline Complex operator/(Complex a, Dbl x) { return {Store(a.re / x), Store(a.im / x)}; }
+
+// Exact: -(0 + 0i) has negative zeros in both parts.
+inline Complex operator-(Complex a) { return {Store(-a.re), Store(-a.im)}; }
+
+// Both parts compared exactly; -0 equals 0.
+inline bool operator==(Complex a, Dbl x) { return a.re.value() == x.value() && a.im.value() == 0; }
+// A real on the left is not one of the forms; without this C++20 would reverse the above.
+bool operator==(Dbl x, Complex a) = delete;
+
+// The principal square root; 0 + 0i when Norm(z) is below 1e-20.
+Complex ComplexSqrt(Complex z);
+
+// A cube root: the real one on the real axis, the purely imaginary one on the imaginary
+// axis (each axis taken to within a part of 1e-10), otherwise the principal one;
+// 0 + 0i when Norm(z) is below 1e-20.
+Complex ComplexCbrt(Complex z);
+
+}  // namespace kalvo

@@ -1,0 +1,30 @@
+#include "numeric/array_lengths.h"
+#include "numeric/solvers.h"
+
+namespace kalvo {
+
+void SolveQuadratic(std::span<const Complex> a, std::span<Complex> z) {
+  RequireLength(a, 3);
+  RequireLength(z, 2);
+  Complex t = 4.0 * a[2];
+  t = t * a[0];
+  const Complex discriminant = (a[1] * a[1]) - t;
+  const Complex s = ComplexSqrt(discriminant);
+  const Complex d = 2.0 * a[2];
+  z[0] = ((-a[1]) + s) / d;
+  z[1] = ((-a[1]) - s) / d;
+}
+
+Complex EvaluatePolynomial(std::span<const Complex> a, Complex z) {
+  RequireLength(a, 5);
+  Complex v = z * a[4];
+  v = a[3] + v;
+  v = z * v;
+  v = a[2] + v;
+  v = z * v;
+  v = a[1] + v;
+  v = z * v;
+  return a[0] + v;
+}
+
+}  // namespace kalvo

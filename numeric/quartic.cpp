@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <limits>
+
+#include "numeric/array_lengths.h"
+#include "numeric/quartic_steps.h"
+#include "numeric/solvers.h"
+#include "numeric/thresholds.h"
+
+namespace kalvo {
+
+MonicQuartic Normalise(std::span<const Complex> a) {
+  MonicQuartic b;
+  b.b0 = a[0] / a[4];
+  b.b1 = a[1] / a[4];
+  b.b2 = a[2] / a[4];
+  b.b3 = a[3] / a[4];
+  return b;
+}
+
+bool IsBiquadratic(const MonicQuartic& b) {
+  return Norm(b.b1) <= kTinyNorm && Norm(b.b3) <= kTinyNorm;
+}
+
+QuarticRoots SolveBiquadratic(const MonicQuartic& b) {
+  const std::array<Complex, 4> coefficients{b.b0, b.b2, Complex(1.0)};
+  std::array<Complex, 3> m;
+  SolveQuadratic(coefficients, m);
+  QuarticRoots z;
+  z[0] = ComplexSqrt(m[0]);
+  z[1] = ComplexSqrt(m[1]);
+  z[2] = -z[0];
+  z[3] = -z[1];
+  return z;
+}
+
+DepressedQuartic Depress(const MonicQuartic& b) {
+  DepressedQuartic d;
+  d.p = ((-3.0 * b.b3) * b.b3) / 8.0 + b.b2;
+  d.q = (0.5 * b.b3) * ((0.25 * b.b3) * b.b3 - b.b2) + b.b1;
+  d.r = (0.25 * b.b3) * (-b.b1 + (0.25 * b.b3) * (b.b2 - ((3.0 * b.b3) * b.b3) / 16.0)) + b.b0;
+  return d;
+}
+
+std::array<Complex, 3> ResolventRoots(const DepressedQuartic& d) {
+  std::array<Complex, 4> coefficients;
+  coefficients[0] = ((-d.q) * d.q) / 64.0;
+  coefficients[1] = (d.p * d.p - 4.0 * d.r) / 16.0;
+  coefficients[2] = 0.5 * d.p;
+  coefficients[3] = Complex(1.0);
+  std::array<Complex, 3> u;
+  SolveCubic(coefficients, u);
+  return u;
+}
+
+QuarticRoots CandidateSet(const MonicQuartic& b, const DepressedQuartic& d, Complex u) {
+  const Complex s = ComplexSqrt(u);
+  if (Norm(s) < kTinyNorm) {
+    const Complex shift = -0.25 * b.b3;
+    return {shift, shift, shift, shift};
+  }
+  // y^2 - 2sy + (2s^2 + p/2 + q/(4s)) and y^2 + 2sy + (2s^2 + p/2 - q/(4s)).
+  const Complex t = (0.25 * d.q) / s;
+  const Complex v = ComplexSqrt(((-s) * s - 0.5 * d.p) - t);
+  const Complex w = ComplexSqrt(((-s) * s - 0.5 * d.p) + t);
+  QuarticRoots x;
+  x[0] = (s + v) - 0.25 * b.b3;
+  x[1] = (s - v) - 0.25 * b.b3;
+  x[2] = ((-s) + w) - 0.25 * b.b3;
+  x[3] = ((-s) - w) - 0.25 * b.b3;
+  return x;
+}
+
+Ext ResidualSum(std::span<const Complex> a, const QuarticRoots& x) {
+  Ext sum = Norm(EvaluatePolynomial(a, x[0]));
+  for (std::size_t k = 1; k < x.size(); ++k) sum = sum + Norm(EvaluatePolynomial(a, x[k]));
+  return sum;
+}
+
+namespace {
+
+// With b3 negligible but b1 not, every factorised set holds the same roots in another
+// order, so the sum only picks the best-fitting order: a fault in it must not end the
+// command. Such a set counts as worse than any other.
+Dbl ResidualSumAbsorbingFaults(std::span<const Complex> a, const QuarticRoots& x) {
+  try {
+    return Store(ResidualSum(a, x));
+  } catch (const EMathError&) {
+    return std::numeric_limits<double>::infinity();
+  }
+}
+
+}  // namespace
+
+void SolveQuartic(std::span<const Complex> a, std::span<Complex> z) {
+  RequireLength(a, 5);
+  RequireLength(z, 4);
+  const MonicQuartic b = Normalise(a);
+  if (IsBiquadratic(b)) {
+    const QuarticRoots roots = SolveBiquadratic(b);
+    std::copy(roots.begin(), roots.end(), z.begin());
+    return;
+  }
+  const DepressedQuartic d = Depress(b);
+  const std::array<Complex, 3> u = ResolventRoots(d);
+  const bool sums_may_fault = Norm(b.b3) < kTinyNorm;
+
+  // Each set is kept when its sum is not above that of the set kept last, so set 0 is
+  // always kept first and of equal sums the later set wins.
+  std::array<Dbl, 3> sums;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < u.size(); ++i) {
+    const QuarticRoots x = CandidateSet(b, d, u[i]);
+    sums[i] = sums_may_fault ? ResidualSumAbsorbingFaults(a, x) : Store(ResidualSum(a, x));
+    if (sums[i].value() <= sums[kept].value()) {
+      std::copy(x.begin(), x.end(), z.begin());
+      kept = i;
+    }
+  }
+}
+
+}  // namespace kalvo
