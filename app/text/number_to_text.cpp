@@ -14,32 +14,41 @@ namespace {
 constexpr int kLeastFixedExponent = -3;
 constexpr int kLastFixedExponent = 15;
 
-// Collects a short text without allocating; the longest is "-0.000" plus 15 digits.
+// Collects a short text without allocating: a number's text has at most 22 characters.
 class TextBuilder {
  public:
-  void Add(char c) { *end_++ = c; }
-  void Add(std::string_view s) { end_ = std::copy(s.begin(), s.end(), end_); }
-  void AddZeros(int count) { end_ = std::fill_n(end_, count, '0'); }
-  void AddInteger(long long n) { end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), n).ptr; }
-  std::string Text() const { return std::string(buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())); }
+  void Add(char c) { buffer_[size_++] = c; }
+  void Add(std::string_view s) {
+    std::copy(s.begin(), s.end(), buffer_.data() + size_);
+    size_ += s.size();
+  }
+  void AddZeros(std::size_t count) {
+    std::fill_n(buffer_.data() + size_, count, '0');
+    size_ += count;
+  }
+  void AddInteger(long long n) {
+    const char* end = std::to_chars(buffer_.data() + size_, buffer_.data() + buffer_.size(), n).ptr;
+    size_ = static_cast<std::size_t>(end - buffer_.data());
+  }
+  std::string Text() const { return std::string(buffer_.data(), size_); }
 
  private:
   std::array<char, 32> buffer_;
-  char* end_ = buffer_.data();
+  std::size_t size_ = 0;
 };
 
 void AddFixed(TextBuilder& text, std::string_view digits, int exponent, char decimal_separator) {
   if (exponent <= 0) {
     text.Add('0');
     text.Add(decimal_separator);
-    text.AddZeros(-exponent);
+    text.AddZeros(static_cast<std::size_t>(-exponent));
     text.Add(digits);
     return;
   }
   const auto whole = static_cast<std::size_t>(exponent);
   text.Add(digits.substr(0, whole));
   if (digits.size() <= whole) {
-    text.AddZeros(static_cast<int>(whole - digits.size()));
+    text.AddZeros(whole - digits.size());
     return;
   }
   text.Add(decimal_separator);
