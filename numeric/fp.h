@@ -24,9 +24,6 @@ class Ext {
   constexpr Ext(long double value) : value_(value) {}  // NOLINT(google-explicit-constructor)
   constexpr long double value() const { return value_; }
 
-  friend constexpr bool operator==(Ext a, Ext b) { return a.value_ == b.value_; }
-  friend constexpr std::partial_ordering operator<=>(Ext a, Ext b) { return a.value_ <=> b.value_; }
-
  private:
   long double value_;
 };
@@ -51,6 +48,8 @@ constexpr Ext operator+(Ext a, Ext b) { return a.value() + b.value(); }
 constexpr Ext operator-(Ext a, Ext b) { return a.value() - b.value(); }
 constexpr Ext operator*(Ext a, Ext b) { return a.value() * b.value(); }
 constexpr Ext operator-(Ext a) { return -a.value(); }
+constexpr bool operator==(Ext a, Ext b) { return a.value() == b.value(); }
+constexpr std::partial_ordering operator<=>(Ext a, Ext b) { return a.value() <=> b.value(); }
 constexpr Ext Abs(Ext a) { return a.value() < 0 ? -a.value() : a.value(); }
 
 [[noreturn]] void RaiseDivisionFault(Ext dividend);
