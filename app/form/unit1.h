@@ -1,0 +1,141 @@
+#pragma once
+// The main form: the equation's coefficients, its roots and the confirmation values, and
+// the commands. The controls are built from the designed layout (unit1_layout.h).
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/commands/draw_source.h"
+#include "app/commands/form_view.h"
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+
+namespace kalvo {
+
+class TForm1 final : public TForm, public FormView {
+ public:
+  // The draws of the test run come from `draws`; without one, from a generator seeded with
+  // the clock.
+  explicit TForm1(char decimal_separator, std::unique_ptr<DrawSource> draws = nullptr);
+
+  // The controls, under their designer names.
+  TLabel* Label1 = nullptr;
+  TLabel* Label2 = nullptr;
+  TLabel* Label3 = nullptr;
+  TLabel* Label4 = nullptr;
+  TLabel* Label5 = nullptr;
+  TLabel* Label6 = nullptr;
+  TLabel* Label7 = nullptr;
+  TLabel* Label8 = nullptr;
+  TLabel* Label9 = nullptr;
+  TLabel* Label10 = nullptr;
+  TLabel* Label11 = nullptr;
+  TLabel* Label12 = nullptr;
+  TLabel* Label13 = nullptr;
+  TLabel* Label14 = nullptr;
+  TLabel* Label15 = nullptr;
+  TLabel* Label16 = nullptr;
+  TLabel* Label17 = nullptr;
+  TLabel* Label18 = nullptr;
+  TLabel* Label19 = nullptr;
+  TLabel* Label20 = nullptr;
+  TLabel* Label21 = nullptr;
+  TLabel* Label22 = nullptr;
+  TLabel* Label23 = nullptr;
+  TLabel* Label24 = nullptr;
+  TLabel* Label25 = nullptr;
+  TLabel* Label26 = nullptr;
+  TLabel* Label27 = nullptr;
+  TLabel* Label28 = nullptr;
+  TLabel* Label29 = nullptr;
+  TLabel* Label30 = nullptr;
+  TLabel* Label31 = nullptr;
+  TLabel* Label32 = nullptr;
+  TLabel* Label33 = nullptr;
+  TLabel* Label34 = nullptr;
+  TLabel* Label35 = nullptr;
+  TLabel* Label36 = nullptr;
+  TLabel* Label37 = nullptr;
+  TLabel* Label38 = nullptr;
+  TLabel* Label39 = nullptr;
+  TLabel* Label40 = nullptr;
+  TLabel* Label41 = nullptr;
+  TLabel* Label42 = nullptr;
+  TEdit* Edita4r = nullptr;
+  TEdit* Edita3r = nullptr;
+  TEdit* Edita2r = nullptr;
+  TEdit* Edita1r = nullptr;
+  TEdit* Edita0r = nullptr;
+  TEdit* Edita4i = nullptr;
+  TEdit* Edita3i = nullptr;
+  TEdit* Edita2i = nullptr;
+  TEdit* Edita1i = nullptr;
+  TEdit* Edita0i = nullptr;
+  TEdit* Editz1r = nullptr;
+  TEdit* Editz2r = nullptr;
+  TEdit* Editz3r = nullptr;
+  TEdit* Editz4r = nullptr;
+  TEdit* Editz1i = nullptr;
+  TEdit* Editz2i = nullptr;
+  TEdit* Editz3i = nullptr;
+  TEdit* Editz4i = nullptr;
+  TEdit* Editfz1r = nullptr;
+  TEdit* Editfz2r = nullptr;
+  TEdit* Editfz3r = nullptr;
+  TEdit* Editfz4r = nullptr;
+  TEdit* Editfz1i = nullptr;
+  TEdit* Editfz2i = nullptr;
+  TEdit* Editfz3i = nullptr;
+  TEdit* Editfz4i = nullptr;
+  TButton* Button1 = nullptr;
+  TButton* Button2 = nullptr;
+  TButton* Button3 = nullptr;
+  TButton* Button4 = nullptr;
+  TButton* Button5 = nullptr;
+  TButton* Button6 = nullptr;
+  TCheckBox* CheckBox1 = nullptr;
+
+  // The edits as the commands address them: real parts of a4..a0 then imaginary parts;
+  // real parts of z1..z4 (f(z1)..f(z4)) then imaginary parts.
+  std::array<TEdit*, kCoefEditCount> CoefEdits;
+  std::array<TEdit*, kResultEditCount> RootEdits;
+  std::array<TEdit*, kResultEditCount> ResidualEdits;
+
+  // Click handlers. Called directly, they let exceptions through to the caller.
+  void Button1Click();  // Calculation
+  void Button2Click();  // Clear
+  void Button3Click();  // About...
+  void Button4Click();  // testmode
+  void Button5Click();  // Derivative
+  void Button6Click();  // Integral
+  void CheckBox1Click();  // Only Real Coef.
+
+  // Enables or disables a control and gives it the matching colour.
+  void SetEditActive(TControl& edit, bool active);
+
+  // FormView
+  std::string CoefText(int index) const override;
+  void SetCoefText(int index, const std::string& text) override;
+  std::string RootText(int index) const override;
+  void SetRootText(int index, const std::string& text) override;
+  std::string ResidualText(int index) const override;
+  void SetResidualText(int index, const std::string& text) override;
+  bool OnlyRealCoef() const override;
+  void ClearResults() override;
+  void ShowAlert(const std::string& text) override;
+  void ClickCalculation() override;
+  void RepaintNow() override;
+
+ private:
+  void BuildFromLayout();
+  void PlaceInCentreOfScreen();
+
+  char decimal_separator_;
+  std::unique_ptr<DrawSource> draws_;
+};
+
+}  // namespace kalvo
