@@ -1,0 +1,39 @@
+#include "cli/answer.h"
+
+#include <exception>
+
+#include "app/commands/commands.h"
+#include "app/commands/error_message.h"
+#include "app/commands/text_form_view.h"
+#include "numeric/exceptions.h"
+
+namespace kalvo {
+
+Answer SolveEquation(const std::vector<std::string>& fields, char decimal_separator) {
+  TextFormView view(decimal_separator);
+  for (std::size_t i = 0; i < fields.size() && i < view.coef.size(); ++i) view.coef[i] = fields[i];
+
+  Answer answer;
+  try {
+    Calculate(view, decimal_separator);
+    if (!view.alerts.empty()) {
+      answer.status = AnswerStatus::kMessage;
+      answer.message = view.alerts.front();
+    }
+  } catch (const Exception& e) {
+    answer.status = AnswerStatus::kError;
+    answer.message = ErrorBoxText(e.Message());
+  } catch (const std::exception&) {
+    // As the window does for any error that is not one of its own: an empty message.
+    answer.status = AnswerStatus::kError;
+  }
+  for (int row = 0; row < 4; ++row) {
+    answer.texts[4 * row] = view.roots[row];
+    answer.texts[4 * row + 1] = view.roots[row + 4];
+    answer.texts[4 * row + 2] = view.residuals[row];
+    answer.texts[4 * row + 3] = view.residuals[row + 4];
+  }
+  return answer;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,17 @@
+#pragma once
+// The two ways kalvo-solve writes an answer.
+
+#include <string>
+
+#include "cli/answer.h"
+
+namespace kalvo {
+
+// STATUS, MESSAGE and the 16 result texts, TAB-separated, without a line end.
+std::string FormatTsv(const Answer& answer);
+
+// The rows the window would fill, one per line, then the message if any; ends with an
+// empty line.
+std::string FormatReadable(const Answer& answer);
+
+}  // namespace kalvo
