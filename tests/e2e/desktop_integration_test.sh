@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop needs: the program, a
+# valid desktop entry that starts it, valid AppStream metainfo, the scalable icon; then makes
+# the Debian package and checks that it depends on the fonts that draw the window.
+set -euo pipefail
+build=$1
+id=org.kalvo.Kalvo
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+share=$scratch/usr/share
+[ -x "$scratch/usr/bin/kalvo" ] || fail "bin/kalvo not installed"
+desktop-file-validate "$share/applications/$id.desktop" || fail "desktop entry is not valid"
+grep -qx 'Exec=kalvo' "$share/applications/$id.desktop" || fail "desktop entry does not start kalvo"
+grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "desktop entry names another icon"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >/dev/null \
+  || fail "metainfo is not valid: $(appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml")"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" \
+  || fail "metainfo does not launch $id.desktop"
+grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
+
+(cd "$build" && cpack -B "$scratch/package" >"$scratch/cpack.log" 2>&1) \
+  || fail "cpack failed: $(cat "$scratch/cpack.log")"
+deb=$(ls "$scratch"/package/kalvo_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for font in fonts-liberation fonts-ipafont-gothic; do
+  grep -qE "(^|, )$font(,|$| )" <<<"$depends" || fail "package does not depend on $font: $depends"
+done
+contents=$(dpkg-deb -c "$deb")
+grep -q "usr/share/applications/$id.desktop" <<<"$contents" || fail "package lacks the desktop entry"
+echo "installed and packaged: $(basename "$deb"), Depends: $depends"
