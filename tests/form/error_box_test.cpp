@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <stdexcept>
 #include <string>
 
 #include "numeric/exceptions.h"
+#include "tests/form/modal_box.h"
 #include "tests/form/recorded_message_boxes.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
@@ -99,37 +95,9 @@ TEST(ErrorBox, ShowsTypedMarkupLiterally) {
   QTest::mouseClick(form.edit->Widget(), Qt::LeftButton);
   QTest::keyClicks(form.edit->Widget(), "<b>1</b>");
 
-  QString shown_text;
-  QString label_text;
-  Qt::TextFormat box_format = Qt::AutoText;
-  Qt::TextFormat label_format = Qt::AutoText;
-  QString caption;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    shown_text = box->text();
-    box_format = box->textFormat();
-    caption = box->windowTitle();
-    icon = box->icon();
-    buttons = box->standardButtons();
-    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_NE(label, nullptr);
-    label_text = label->text();
-    label_format = label->textFormat();
-    box->button(QMessageBox::Ok)->click();
-  });
+  const auto seen = CloseNextModalBox();
   QTest::mouseClick(form.failing->Widget(), Qt::LeftButton);
-
-  const QString expected = QString::fromUtf8("'<b>1</b>' は浮動小数点数ではありません.");
-  EXPECT_EQ(shown_text, expected);
-  EXPECT_EQ(box_format, Qt::PlainText);
-  EXPECT_EQ(label_text, expected);
-  EXPECT_EQ(label_format, Qt::PlainText);
-  EXPECT_EQ(caption, "Kalvo");
-  EXPECT_EQ(icon, QMessageBox::Critical);
-  EXPECT_EQ(buttons, QMessageBox::Ok);
+  ExpectPlainErrorBox(*seen, QString::fromUtf8("'<b>1</b>' は浮動小数点数ではありません."));
 }
 
 }  // namespace
