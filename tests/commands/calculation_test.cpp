@@ -49,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         // With |a2|^2 <= 1e-10 nothing is tidied: the rounding residue of the root shows.
         CalculationCase{"TinyLeadingCoefficientIsNotTidied",
                         {{2, {"1E-6", ""}}, {0, {"1", ""}}},
-                        {Row{"6.12323399573677E-14", "1000", "0", "0"},
-                         Row{"-6.12323399573677E-14", "-1000", "0", "0"}, kEmptyRow, kEmptyRow}},
+                        {Row{"6.12323399573677E-14", "1000", "-2.22044604925031E-16", "1.22464679914735E-16"},
+                         Row{"-6.12323399573677E-14", "-1000", "-2.22044604925031E-16", "1.22464679914735E-16"},
+                         kEmptyRow, kEmptyRow}},
         // The same residue against a leading coefficient of 1 is tidied away.
         CalculationCase{"UnitLeadingCoefficientIsTidied",
                         {{2, {"1", ""}}, {0, {"1", ""}}},
@@ -128,13 +129,14 @@ TEST_F(CalculationErrors, ValueBeyondDoubleRangeKeepsTheEarlierResults) {
 }
 
 TEST_F(CalculationErrors, FaultAfterAZeroRowKeepsThatRowOnly) {
-  // The zero root goes to row 4; the cubic left over then overflows dividing by 1e-160.
+  // Zero roots go to rows 4 to 2; the first-degree step left over then overflows
+  // dividing by 1e-160.
   window.SetCoef(1, "");
   window.SetCoef(0, "");
   window.SetCoef(4, "1E-160");
   window.SetCoef(3, "1");
   EXPECT_THROW(Calculate(window, '.'), EOverflow);
-  EXPECT_EQ(window.Rows(), (std::array<Row, 4>{kEmptyRow, kEmptyRow, kEmptyRow, kZeroRow}));
+  EXPECT_EQ(window.Rows(), (std::array<Row, 4>{kEmptyRow, kZeroRow, kZeroRow, kZeroRow}));
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ class CountingWindow final : public CommandWindow {
  public:
   void ClickCalculation() override {
     if (calculations++ == 0) first_equation = coef;
+    if (calculations == fail_at) throw EOverflow();
     CommandWindow::ClickCalculation();
   }
+  int fail_at = 0;
   void RepaintNow() override { ++repaints; }
   int calculations = 0;
   int repaints = 0;
@@ -113,6 +115,56 @@ TEST_F(TestRun, UnwritableReportEndsTheRunBeforeItStarts) {
   }
   EXPECT_EQ(window.calculations, 0);
   EXPECT_EQ(window.coef[1], "typed");
+}
+
+// f(x) = z^4 + 97z^3 - 5z^2 - 98z: one root of the equation is near -97, where the shown
+// confirmation value exceeds the report limit.
+constexpr const char* kRealRecord =
+    "\n\nf(x) = 0 + -98z + -5z^2 + 97z^3 + 1z^4 = 0"
+    "\nz1 = 1.02569763634744 +- 0"
+    "\nz2 = -97.0411178157781 +- 0"
+    "\nz3 = -0.984579820569387 +- 0"
+    "\nz4 = 0 +- 0"
+    "\nf(z1) = 0 +- 0"
+    "\nf(z2) = 1.36179926134731E-8 +- 3.04464230570819E-10"
+    "\nf(z3) = 0 +- 0"
+    "\nf(z4) = 0 +- 0";
+
+void DrawRealRecordEquation(ScriptedDraws& draws) {
+  draws.Part(1).Part(97).Part(5, 0, true).Part(98, 0, true).Part(0);
+}
+
+TEST_F(TestRun, ReportsAPoorEquationWithTheTextsAsShown) {
+  ScriptedDraws draws;
+  DrawRealRecordEquation(draws);
+  RunTestRun(window, '.', draws, report);
+  EXPECT_EQ(ReportBytes(), kRealRecord);
+}
+
+TEST_F(TestRun, ReportsComplexCoefficientsAsPairs) {
+  window.only_real_coef = false;
+  ScriptedDraws draws;
+  draws.Part(1).Part(95, 0, true).Part(91, 68).Part(0).Part(0);
+  draws.Part(7).Part(0).Part(72).Part(0).Part(0);
+  RunTestRun(window, '.', draws, report);
+  EXPECT_EQ(ReportBytes(),
+            "\n\nf(x) = (0 + 0i) + (0 + 0i)z + (1.33823529411765 + 72i)z^2 + (-95 + 0i)z^3 + (1 + 0i)z^4 = 0"
+            "\nz1 = 94.9919610419827 +- -0.758023025584818"
+            "\nz2 = 0.00803895801733034 +- 0.758023025584818"
+            "\nz3 = 0 +- 0"
+            "\nz4 = 0 +- 0"
+            "\nf(z1) = 1.06885108332888E-8 +- -4.27108125859943E-10"
+            "\nf(z2) = 0 +- 0"
+            "\nf(z3) = 0 +- 0"
+            "\nf(z4) = 0 +- 0");
+}
+
+TEST_F(TestRun, RecordsWrittenBeforeAnErrorStayInTheReport) {
+  ScriptedDraws draws;
+  DrawRealRecordEquation(draws);
+  window.fail_at = 2;
+  EXPECT_THROW(RunTestRun(window, '.', draws, report), EOverflow);
+  EXPECT_EQ(ReportBytes(), kRealRecord);
 }
 
 }  // namespace
