@@ -3,6 +3,7 @@
 // rectangles; its outer size (with title bar and frame) is the designed one, since the real
 // frame is only known once a window manager has decorated the shown window.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ class TForm : public TControl {
   void SetPosition(int left, int top);
 
   void Show();
-  // Paints pending changes at once, without waiting for the event loop.
+  // Paints pending changes at once, without waiting for the event loop; within one frame
+  // (1/60 s) of the last such paint, the next paint shows them.
   void Update();
 
   // A new control on the form's client area; the form owns it.
@@ -50,8 +52,11 @@ class TForm : public TControl {
   void SetTabOrder(const std::vector<TWinControl*>& order);
 
  private:
+  static constexpr std::chrono::milliseconds kFrameInterval{16};
+
   int width_ = 0;
   int height_ = 0;
+  std::chrono::steady_clock::time_point last_paint_;
   std::vector<std::unique_ptr<TControl>> controls_;
 };
 
