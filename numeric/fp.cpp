@@ -14,14 +14,4 @@ void RaiseStoreFault(double stored) {
   throw EOverflow();
 }
 
-namespace {
-Dbl Checked(double result) { return Store(Ext(result)); }
-}  // namespace
-
-Dbl Pow(Dbl x, Dbl y) { return Checked(std::pow(x.value(), y.value())); }
-Dbl Atan2(Dbl y, Dbl x) { return Checked(std::atan2(y.value(), x.value())); }
-Dbl Sin(Dbl x) { return Checked(std::sin(x.value())); }
-Dbl Cos(Dbl x) { return Checked(std::cos(x.value())); }
-Dbl Sqrt(Dbl x) { return Checked(std::sqrt(x.value())); }
-
 }  // namespace kalvo

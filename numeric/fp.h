@@ -8,9 +8,12 @@
 //
 // KALVO_FP_UNCHECKED drops both checks; only the benchmark defines it, to measure their cost.
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
 #include <compare>
 #include <concepts>
+#include <cstdint>
 
 #include "numeric/exceptions.h"
 
@@ -67,16 +70,22 @@ inline Ext operator/(Ext a, Ext b) {
 inline Dbl Store(Ext x) {
   const double stored = static_cast<double>(x.value());
 #ifndef KALVO_FP_UNCHECKED
-  if (stored - stored != 0) RaiseStoreFault(stored);  // only infinities and NaN fail this
+  // Only infinities and NaN have every exponent bit set. Testing the bits keeps the value
+  // out of the SSE registers, so the x87 code that uses it next does not wait for it.
+  constexpr std::uint64_t kExponentBits = 0x7ff0000000000000;
+  if ((std::bit_cast<std::uint64_t>(stored) & kExponentBits) == kExponentBits) {
+    RaiseStoreFault(stored);
+  }
 #endif
   return stored;
 }
 
-// The C library's functions on doubles; a non-finite result faults like a store.
-Dbl Pow(Dbl x, Dbl y);
-Dbl Atan2(Dbl y, Dbl x);
-Dbl Sin(Dbl x);
-Dbl Cos(Dbl x);
-Dbl Sqrt(Dbl x);
+// The C library's functions on doubles; a non-finite result faults like a store. Inline,
+// so that Sin and Cos of one argument become one sincos call (glibc gives the same bits).
+inline Dbl Pow(Dbl x, Dbl y) { return Store(std::pow(x.value(), y.value())); }
+inline Dbl Atan2(Dbl y, Dbl x) { return Store(std::atan2(y.value(), x.value())); }
+inline Dbl Sin(Dbl x) { return Store(std::sin(x.value())); }
+inline Dbl Cos(Dbl x) { return Store(std::cos(x.value())); }
+inline Dbl Sqrt(Dbl x) { return Store(std::sqrt(x.value())); }
 
 }  // namespace kalvo
