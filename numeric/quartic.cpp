@@ -78,9 +78,8 @@ Ext ResidualSum(std::span<const Complex> a, const QuarticRoots& x) {
 
 namespace {
 
-// With b3 negligible but b1 not, every factorised set holds the same roots in another
-// order, so the sum only picks the best-fitting order: a fault in it must not end the
-// command. Such a set counts as worse than any other.
+// A sum that only picks the best-fitting order of the same roots must not end the command:
+// one that faults counts as worse than any other.
 Dbl ResidualSumAbsorbingFaults(std::span<const Complex> a, const QuarticRoots& x) {
   try {
     return Store(ResidualSum(a, x));
@@ -102,7 +101,9 @@ void SolveQuartic(std::span<const Complex> a, std::span<Complex> z) {
   }
   const DepressedQuartic d = Depress(b);
   const std::array<Complex, 3> u = ResolventRoots(d);
-  const bool sums_may_fault = Norm(b.b3) < kTinyNorm;
+  // With b3 negligible (and b1 not, or the equation would be biquadratic) every factorised
+  // set holds the same roots in another order.
+  const bool sums_only_order_roots = Norm(b.b3) < kTinyNorm;
 
   // Each set is kept when its sum is not above that of the set kept last, so set 0 is
   // always kept first and of equal sums the later set wins.
@@ -110,7 +111,7 @@ void SolveQuartic(std::span<const Complex> a, std::span<Complex> z) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < u.size(); ++i) {
     const QuarticRoots x = CandidateSet(b, d, u[i]);
-    sums[i] = sums_may_fault ? ResidualSumAbsorbingFaults(a, x) : Store(ResidualSum(a, x));
+    sums[i] = sums_only_order_roots ? ResidualSumAbsorbingFaults(a, x) : Store(ResidualSum(a, x));
     if (sums[i].value() <= sums[kept].value()) {
       std::copy(x.begin(), x.end(), z.begin());
       kept = i;

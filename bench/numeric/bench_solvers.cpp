@@ -43,7 +43,9 @@ std::vector<Equation> RandomEquations(bool complex_coefficients, unsigned seed) 
   return equations;
 }
 
-double Minimum(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+double Minimum(const std::vector<double>& runs) {
+  return *std::min_element(runs.begin(), runs.end());
+}
 
 benchmark::internal::Benchmark* Register(const std::string& name, auto run, auto&&... arguments) {
   return benchmark::RegisterBenchmark(name.c_str(), run, arguments...)
@@ -63,7 +65,8 @@ void EachEquationInTurn(benchmark::State& state, Solve solve) {
 }
 
 void RunVariant(benchmark::State& state, SolverVariant& variant, int degree) {
-  EachEquationInTurn(state, [&](std::size_t i) { benchmark::DoNotOptimize(variant.Solve(degree, i)); });
+  EachEquationInTurn(state,
+                     [&](std::size_t i) { benchmark::DoNotOptimize(variant.Solve(degree, i)); });
 }
 
 #ifdef KALVO_BENCH_GSL

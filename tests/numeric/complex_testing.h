@@ -14,8 +14,8 @@
 namespace kalvo {
 
 inline void PrintTo(Complex z, std::ostream* os) {
-  *os << std::setprecision(17) << "(" << z.re.value() << (std::signbit(z.im.value()) ? " - " : " + ")
-      << std::abs(z.im.value()) << "i)";
+  *os << std::setprecision(17) << "(" << z.re.value()
+      << (std::signbit(z.im.value()) ? " - " : " + ") << std::abs(z.im.value()) << "i)";
 }
 
 inline std::complex<double> ToStd(Complex z) { return {z.re.value(), z.im.value()}; }

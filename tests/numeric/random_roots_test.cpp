@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <random>
@@ -31,15 +32,22 @@ class RootSource {
  public:
   explicit RootSource(unsigned seed) : engine_(seed) {}
 
-  double Uniform(double low, double high) { return std::uniform_real_distribution<>(low, high)(engine_); }
-  double SignedModulus() { return (Uniform(0, 1) < 0.5 ? -1 : 1) * Uniform(kMinModulus, kMaxModulus); }
-  C Polar() { return std::polar(Uniform(kMinModulus, kMaxModulus), Uniform(0, 2 * std::numbers::pi)); }
+  double Uniform(double low, double high) {
+    return std::uniform_real_distribution<>(low, high)(engine_);
+  }
+  double SignedModulus() {
+    return (Uniform(0, 1) < 0.5 ? -1 : 1) * Uniform(kMinModulus, kMaxModulus);
+  }
+  C Polar() {
+    return std::polar(Uniform(kMinModulus, kMaxModulus), Uniform(0, 2 * std::numbers::pi));
+  }
 
   // Roots of an equation with real coefficients: real ones and conjugate pairs.
   std::vector<C> RealEquationRoots(int degree) {
     std::vector<C> roots;
     while (std::ssize(roots) < degree) {
-      const C root = std::ssize(roots) + 2 <= degree && Uniform(0, 1) < 0.5 ? Polar() : SignedModulus();
+      const bool pair_fits = std::ssize(roots) + 2 <= degree;
+      const C root = pair_fits && Uniform(0, 1) < 0.5 ? Polar() : SignedModulus();
       roots.push_back(root);
       if (root.imag() != 0) roots.push_back(std::conj(root));
     }
@@ -77,7 +85,9 @@ std::vector<C> Expand(C lead, const std::vector<C>& roots) {
     p = next;
   }
   std::vector<C> a;
-  for (const LC& c : p) a.emplace_back(static_cast<double>(c.real()), static_cast<double>(c.imag()));
+  for (const LC& c : p) {
+    a.emplace_back(static_cast<double>(c.real()), static_cast<double>(c.imag()));
+  }
   return a;
 }
 
@@ -85,7 +95,7 @@ std::vector<C> Expand(C lead, const std::vector<C>& roots) {
 double MatchError(const std::vector<C>& known, const std::array<Complex, 4>& found) {
   std::vector<std::size_t> order(known.size());
   std::iota(order.begin(), order.end(), 0);
-  double best = INFINITY;
+  double best = std::numeric_limits<double>::infinity();
   do {
     double worst = 0;
     for (std::size_t k = 0; k < known.size(); ++k) {
@@ -111,8 +121,8 @@ TEST_P(RandomRootsTest, FindsKnownRoots) {
   RootSource source(c.seed);
   double worst = 0;
   for (int n = 0; n < kEquations;) {
-    const std::vector<C> roots =
-        c.real_coefficients ? source.RealEquationRoots(c.degree) : source.ComplexEquationRoots(c.degree);
+    const std::vector<C> roots = c.real_coefficients ? source.RealEquationRoots(c.degree)
+                                                     : source.ComplexEquationRoots(c.degree);
     if (!WellSeparated(roots)) continue;
     const C lead = c.real_coefficients ? C(source.SignedModulus(), 0) : source.Polar();
     const std::vector<C> a = Expand(lead, roots);

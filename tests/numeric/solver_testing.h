@@ -4,6 +4,7 @@
 
 #include <array>
 #include <complex>
+#include <span>
 #include <vector>
 
 #include "numeric/complex.h"
