@@ -2,8 +2,8 @@
 // [-100, 100]), with and without the fault checks, and the quartic beside GSL (real
 // coefficients) and Eigen (complex coefficients) when those were found at configure time.
 // One iteration is one call; the equations are taken in turn. The machine is often shared,
-// so each benchmark runs five times, interleaved at random, and reports the median and the
-// minimum (the least disturbed run); flags given on the command line take precedence.
+// so each benchmark runs twenty short times, interleaved at random, and reports the median
+// and the minimum (the least disturbed run); flags given on the command line take precedence.
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +49,8 @@ double Minimum(const std::vector<double>& runs) {
 
 benchmark::internal::Benchmark* Register(const std::string& name, auto run, auto&&... arguments) {
   return benchmark::RegisterBenchmark(name.c_str(), run, arguments...)
-      ->Repetitions(5)
+      ->MinTime(0.05)
+      ->Repetitions(20)
       ->ComputeStatistics("min", Minimum)
       ->ReportAggregatesOnly(true);
 }
