@@ -30,7 +30,9 @@ bool TControl::Visible() const { return !widget_->isHidden(); }
 
 void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 
+// A control keeps the theme's own palette until its colour really changes.
 void TControl::SetColor(TColor color) {
+  if (color == color_) return;
   color_ = color;
   QPalette palette = widget_->palette();
   palette.setColor(surface_, ThemeColor(color));
