@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "app/commands/commands.h"
-#include "app/commands/error_message.h"
 #include "app/commands/text_form_view.h"
+#include "numeric/error_box_text.h"
 #include "numeric/exceptions.h"
 
 namespace kalvo {

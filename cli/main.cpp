@@ -4,12 +4,12 @@
 #include <iostream>
 
 #include "app/commands/commands.h"
-#include "app/commands/error_message.h"
 #include "app/commands/text_form_view.h"
 #include "cli/answer.h"
 #include "cli/input_line.h"
 #include "cli/options.h"
 #include "cli/output_format.h"
+#include "numeric/error_box_text.h"
 #include "numeric/exceptions.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <cassert>
 
+#include "numeric/error_box_text.h"
 #include "numeric/exceptions.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/display.h"
-#include "app/commands/error_message.h"
 #include "toolkit/graphics.h"
 
 namespace kalvo {
