@@ -14,6 +14,7 @@ struct GoldenLine {
   char separator;
   std::string input;
   std::string output;
+  friend void PrintTo(const GoldenLine& g, std::ostream* out) { *out << g.name; }
 };
 
 // An output line from its fields.

@@ -16,6 +16,7 @@ struct CalculationCase {
   const char* name;
   Coefs coefs;
   std::array<Row, 4> rows;
+  friend void PrintTo(const CalculationCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CalculationRows : public ::testing::TestWithParam<CalculationCase> {};

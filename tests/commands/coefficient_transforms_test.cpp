@@ -14,6 +14,7 @@ struct TransformCase {
   void (*command)(FormView&, char);
   CoefTexts before;
   CoefTexts after;
+  friend void PrintTo(const TransformCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CoefficientTransforms : public ::testing::TestWithParam<TransformCase> {};
