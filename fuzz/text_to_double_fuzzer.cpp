@@ -56,9 +56,7 @@ void CheckRejected(const std::string& text, char separator) {
   try {
     kalvo::TextToDouble(text, separator);
   } catch (const EConvertError& e) {
-    // The message travels through what(), which ends it at a NUL in the text.
-    const std::string message = "'" + text + "' は浮動小数点数ではありません";
-    Check(e.Message() == message.c_str(), "wrong message", text);
+    Check(e.Message() == "'" + text + "' は浮動小数点数ではありません", "wrong message", text);
     return;
   }
   Fail("accepted a text outside the grammar", text);

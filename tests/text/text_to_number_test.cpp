@@ -101,8 +101,14 @@ TEST(TextToDouble, RejectsMalformedTextsNamingTheWholeText) {
   }
 }
 
-TEST(TextToDouble, RejectsAnEmbeddedNul) {
-  EXPECT_THROW(TextToDouble(std::string("5\0", 2), '.'), EConvertError);
+TEST(TextToDouble, RejectsAnEmbeddedNulAndRepeatsTheWholeText) {
+  const std::string text("5\0x", 3);
+  try {
+    TextToDouble(text, '.');
+    FAIL() << "accepted";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'" + text + "' は浮動小数点数ではありません");
+  }
 }
 
 TEST(TextToDouble, ValueBeyondTheDoubleRangeOverflowsWhenStored) {
