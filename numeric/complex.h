@@ -19,31 +19,40 @@ struct Complex {
   constexpr explicit Complex(Dbl re) : re(re), im(0.0) {}
 };
 
+// Both parts rounded to double, the real part's fault first.
+inline Complex StoreComplex(Ext re, Ext im) {
+  const StoredPair parts = StoreBoth(re, im);
+  return {parts.first, parts.second};
+}
+
 // The squared modulus, deliberately left in extended precision for the comparison or
 // expression that uses it.
 inline Ext Norm(Complex z) { return z.re * z.re + z.im * z.im; }
 
-// Braced initialisers store the real part first, so the first fault is the real part's.
-inline Complex operator+(Complex a, Complex b) { return {Store(a.re + b.re), Store(a.im + b.im)}; }
-inline Complex operator-(Complex a, Complex b) { return {Store(a.re - b.re), Store(a.im - b.im)}; }
+inline Complex operator+(Complex a, Complex b) { return StoreComplex(a.re + b.re, a.im + b.im); }
+inline Complex operator-(Complex a, Complex b) { return StoreComplex(a.re - b.re, a.im - b.im); }
 
 inline Complex operator*(Complex a, Complex b) {
-  return {Store(a.re * b.re - a.im * b.im), Store(a.re * b.im + a.im * b.re)};
+  return StoreComplex(a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re);
 }
 
-inline Complex operator*(Dbl x, Complex a) { return {Store(x * a.re), Store(x * a.im)}; }
+inline Complex operator*(Dbl x, Complex a) { return StoreComplex(x * a.re, x * a.im); }
 
 // The reciprocal of the divisor's squared modulus is rounded to double before it is used:
 // a divisor of modulus below about 7.5e-155 overflows here although the quotient may not.
 inline Complex operator/(Complex a, Complex b) {
   const Dbl g = Store(Ext(1) / Norm(b));
-  return {Store((a.re * b.re + a.im * b.im) * g), Store((a.im * b.re - a.re * b.im) * g)};
+  return StoreComplex((a.re * b.re + a.im * b.im) * g, (a.im * b.re - a.re * b.im) * g);
 }
 
-inline Complex operator/(Complex a, Dbl x) { return {Store(a.re / x), Store(a.im / x)}; }
+// The real part's division first: of 0 / 0 and 1 / 0 the first decides the fault.
+inline Complex operator/(Complex a, Dbl x) {
+  const Ext re = a.re / x;
+  return StoreComplex(re, a.im / x);
+}
 
 // Exact: -(0 + 0i) has negative zeros in both parts.
-inline Complex operator-(Complex a) { return {Store(-a.re), Store(-a.im)}; }
+inline Complex operator-(Complex a) { return StoreComplex(-a.re, -a.im); }
 
 // Both parts compared exactly; -0 equals 0.
 inline bool operator==(Complex a, Dbl x) { return a.re.value() == x.value() && a.im.value() == 0; }

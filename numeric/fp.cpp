@@ -14,4 +14,8 @@ void RaiseStoreFault(double stored) {
   throw EOverflow();
 }
 
+void RaiseStoreFault(double first, double second) {
+  RaiseStoreFault(std::isfinite(first) ? second : first);
+}
+
 }  // namespace kalvo

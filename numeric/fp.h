@@ -57,6 +57,8 @@ constexpr Ext Abs(Ext a) { return a.value() < 0 ? -a.value() : a.value(); }
 
 [[noreturn]] void RaiseDivisionFault(Ext dividend);
 [[noreturn]] void RaiseStoreFault(double stored);
+// The fault of the first non-finite value of the two.
+[[noreturn]] void RaiseStoreFault(double first, double second);
 
 // x / 0 raises EZeroDivide, 0 / 0 raises EInvalidOp.
 inline Ext operator/(Ext a, Ext b) {
@@ -78,6 +80,23 @@ inline Dbl Store(Ext x) {
   }
 #endif
   return stored;
+}
+
+// Two results rounded as by Store() one after the other, the first fault being the first
+// value's; the pair is tested at once (x - x is NaN exactly when x is infinite or NaN, and
+// one unordered comparison sees a NaN on either side).
+struct StoredPair {
+  Dbl first;
+  Dbl second;
+};
+
+inline StoredPair StoreBoth(Ext first, Ext second) {
+  const double a = static_cast<double>(first.value());
+  const double b = static_cast<double>(second.value());
+#ifndef KALVO_FP_UNCHECKED
+  if (std::isunordered(a - a, b - b)) RaiseStoreFault(a, b);
+#endif
+  return {a, b};
 }
 
 // The C library's functions on doubles; a non-finite result faults like a store. Inline,

@@ -1,4 +1,5 @@
 #include "numeric/array_lengths.h"
+#include "numeric/horner.h"
 #include "numeric/solvers.h"
 
 namespace kalvo {
@@ -17,14 +18,7 @@ void SolveQuadratic(std::span<const Complex> a, std::span<Complex> z) {
 
 Complex EvaluatePolynomial(std::span<const Complex> a, Complex z) {
   RequireLength(a, 5);
-  Complex v = z * a[4];
-  v = a[3] + v;
-  v = z * v;
-  v = a[2] + v;
-  v = z * v;
-  v = a[1] + v;
-  v = z * v;
-  return a[0] + v;
+  return EvaluateAt<1>(a, {z})[0];
 }
 
 }  // namespace kalvo

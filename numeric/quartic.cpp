@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "numeric/array_lengths.h"
+#include "numeric/horner.h"
 #include "numeric/quartic_steps.h"
 #include "numeric/solvers.h"
 #include "numeric/thresholds.h"
@@ -71,8 +72,10 @@ QuarticRoots CandidateSet(const MonicQuartic& b, const DepressedQuartic& d, Comp
 }
 
 Ext ResidualSum(std::span<const Complex> a, const QuarticRoots& x) {
-  Ext sum = Norm(EvaluatePolynomial(a, x[0]));
-  for (std::size_t k = 1; k < x.size(); ++k) sum = sum + Norm(EvaluatePolynomial(a, x[k]));
+  RequireLength(a, 5);
+  const QuarticRoots f = EvaluateAt(a, x);
+  Ext sum = Norm(f[0]);
+  for (std::size_t k = 1; k < f.size(); ++k) sum = sum + Norm(f[k]);
   return sum;
 }
 
