@@ -16,6 +16,9 @@ fail() {
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 share=$scratch/usr/share
 [ -x "$scratch/usr/bin/kalvo" ] || fail "bin/kalvo not installed"
+[ -x "$scratch/usr/bin/kalvo-solve" ] || fail "bin/kalvo-solve not installed"
+printf '\t\t\t2\t-4\n' | "$scratch/usr/bin/kalvo-solve" --tsv --sep . | grep -q $'^ok\t\t2\t' \
+  || fail "installed kalvo-solve does not solve"
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop entry is not valid"
 grep -qx 'Exec=kalvo' "$share/applications/$id.desktop" || fail "desktop entry does not start kalvo"
 grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "desktop entry names another icon"
@@ -34,4 +37,5 @@ for font in fonts-liberation fonts-ipafont-gothic; do
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q "usr/share/applications/$id.desktop" <<<"$contents" || fail "package lacks the desktop entry"
+grep -q "usr/bin/kalvo-solve" <<<"$contents" || fail "package lacks kalvo-solve"
 echo "installed and packaged: $(basename "$deb"), Depends: $depends"
