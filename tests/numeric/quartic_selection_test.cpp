@@ -121,6 +121,34 @@ TEST(QuarticGeneralCaseTest, ResidualSumThatOverflowsEndsTheCommand) {
   EXPECT_THROW(SolveQuartic(a, z), EOverflow);
 }
 
+// The residual sum evaluates its four points side by side; it must add, from the left, exactly
+// the squared moduli that EvaluatePolynomial gives one point at a time, and fault as it does.
+TEST(QuarticResidualSumTest, MatchesSinglePointEvaluationsBitForBit) {
+  const std::vector<Complex> a =
+      ToCoefficients({C(3, -2), C(-1, 4), C(0.5, 0.25), C(7, 1), C(-2, 3)});
+  const std::vector<QuarticRoots> point_sets = {
+      {Complex(1.5, -2), Complex(-0.3, 0.7), Complex(1e-3, 0), Complex(-41, 17)},
+      {Complex(0.1), Complex(0, 1e5), Complex(-2.75, -1.25), Complex(6, 6)},
+      {Complex(1, 1), Complex(2, 2), Complex(1e80, 0), Complex(3, 3)},  // overflows
+  };
+  for (const QuarticRoots& x : point_sets) {
+    SCOPED_TRACE(testing::PrintToString(x));
+    bool single_faults = false;
+    Ext expected = 0;
+    try {
+      expected = Norm(EvaluatePolynomial(a, x[0]));
+      for (std::size_t k = 1; k < 4; ++k) expected = expected + Norm(EvaluatePolynomial(a, x[k]));
+    } catch (const EOverflow&) {
+      single_faults = true;
+    }
+    if (single_faults) {
+      EXPECT_THROW(ResidualSum(a, x), EOverflow);
+    } else {
+      EXPECT_EQ(ResidualSum(a, x).value(), expected.value());
+    }
+  }
+}
+
 // A value whose squared modulus is exactly the threshold in extended precision.
 Complex OnTheThreshold() {
   const double x = 1e-10;
