@@ -19,13 +19,13 @@ using Roots = std::array<Complex, 4>;
 // A shown part this small relative to the leading coefficient is shown as zero.
 constexpr double kTidyBound = 1e-10;
 
-// Row `row` (1..4) of the result area; its real parts stand at row-1, imaginary at row+3.
-void WriteRow(FormView& view, int row, const std::string& root_re, const std::string& root_im,
-              const std::string& value_re, const std::string& value_im) {
-  view.SetRootText(row - 1, root_re);
-  view.SetRootText(row + 3, root_im);
-  view.SetResidualText(row - 1, value_re);
-  view.SetResidualText(row + 3, value_im);
+// Fills row `row` (1..4), whose real parts stand at row-1 and imaginary parts at row+3,
+// with one text: the root at zero split off into it.
+void WriteZeroRow(FormView& view, int row, const std::string& zero) {
+  view.SetRootText(row - 1, zero);
+  view.SetRootText(row + 3, zero);
+  view.SetResidualText(row - 1, zero);
+  view.SetResidualText(row + 3, zero);
 }
 
 // Splits off the root 0 of a polynomial of degree `degree` whose constant term is zero.
@@ -66,7 +66,7 @@ void Calculate(FormView& view, char decimal_separator) {
     if (d - c != k) continue;
     if (w[0] == 0.0) {
       DivideByZ(w, k);
-      WriteRow(view, k, zero, zero, zero, zero);
+      WriteZeroRow(view, k, zero);
       ++c;
     } else {
       Solve(k, w, r);
