@@ -52,7 +52,7 @@ inline Complex operator/(Complex a, Dbl x) {
 }
 
 // Exact: -(0 + 0i) has negative zeros in both parts.
-inline Complex operator-(Complex a) { return StoreComplex(-a.re, -a.im); }
+inline Complex operator-(Complex a) { return {-a.re, -a.im}; }
 
 // Both parts compared exactly; -0 equals 0.
 inline bool operator==(Complex a, Dbl x) { return a.re.value() == x.value() && a.im.value() == 0; }

@@ -12,7 +12,7 @@ constexpr Ext kExtThird = 1.0L / 3.0L;       // the angle factor keeps 64 bits
 // The real cube root with the sign of t.
 Dbl SignedCbrt(Dbl t) {
   if (t.value() >= 0) return Pow(t, kThird);
-  return Store(-Pow(Store(-t), kThird));
+  return -Pow(-t, kThird);
 }
 
 // (r cos theta, r sin theta), each product rounded once.
@@ -35,7 +35,7 @@ Complex ComplexCbrt(Complex z) {
   const Dbl y = z.im;
   if (Norm(z) < kTinyNorm) return Complex();
   if (y * y < kTinyNorm) return Complex(SignedCbrt(x), 0.0);
-  if (x * x < kTinyNorm) return Complex(0.0, Store(-SignedCbrt(y)));
+  if (x * x < kTinyNorm) return Complex(0.0, -SignedCbrt(y));
   const Dbl r = Pow(Store(x * x + y * y), kSixth);
   const Dbl theta = Store(Atan2(y, x) * kExtThird);
   return FromPolar(r, theta);

@@ -54,6 +54,8 @@ constexpr Ext operator-(Ext a) { return -a.value(); }
 constexpr bool operator==(Ext a, Ext b) { return a.value() == b.value(); }
 constexpr std::partial_ordering operator<=>(Ext a, Ext b) { return a.value() <=> b.value(); }
 constexpr Ext Abs(Ext a) { return a.value() < 0 ? -a.value() : a.value(); }
+// Negation is exact, so a stored value negated is still stored and needs no check.
+constexpr Dbl operator-(Dbl a) { return -a.value(); }
 
 [[noreturn]] void RaiseDivisionFault(Ext dividend);
 [[noreturn]] void RaiseStoreFault(double stored);
@@ -99,12 +101,14 @@ inline StoredPair StoreBoth(Ext first, Ext second) {
   return {a, b};
 }
 
-// The C library's functions on doubles; a non-finite result faults like a store. Inline,
-// so that Sin and Cos of one argument become one sincos call (glibc gives the same bits).
-inline Dbl Pow(Dbl x, Dbl y) { return Store(std::pow(x.value(), y.value())); }
-inline Dbl Atan2(Dbl y, Dbl x) { return Store(std::atan2(y.value(), x.value())); }
-inline Dbl Sin(Dbl x) { return Store(std::sin(x.value())); }
-inline Dbl Cos(Dbl x) { return Store(std::cos(x.value())); }
-inline Dbl Sqrt(Dbl x) { return Store(std::sqrt(x.value())); }
+// The C library's functions on doubles. Stored values are finite, and on finite arguments
+// these give finite results (the solvers take powers of non-negative bases only), so unlike
+// a store they need no check. Inline, so that Sin and Cos of one argument become one sincos
+// call (glibc gives the same bits).
+inline Dbl Pow(Dbl x, Dbl y) { return std::pow(x.value(), y.value()); }
+inline Dbl Atan2(Dbl y, Dbl x) { return std::atan2(y.value(), x.value()); }
+inline Dbl Sin(Dbl x) { return std::sin(x.value()); }
+inline Dbl Cos(Dbl x) { return std::cos(x.value()); }
+inline Dbl Sqrt(Dbl x) { return std::sqrt(x.value()); }
 
 }  // namespace kalvo

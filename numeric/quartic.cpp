@@ -37,8 +37,10 @@ QuarticRoots SolveBiquadratic(const MonicQuartic& b) {
 DepressedQuartic Depress(const MonicQuartic& b) {
   DepressedQuartic d;
   d.p = ((-3.0 * b.b3) * b.b3) / 8.0 + b.b2;
-  d.q = (0.5 * b.b3) * ((0.25 * b.b3) * b.b3 - b.b2) + b.b1;
-  d.r = (0.25 * b.b3) * (-b.b1 + (0.25 * b.b3) * (b.b2 - ((3.0 * b.b3) * b.b3) / 16.0)) + b.b0;
+  // A quarter never faults, so computing it once leaves the first fault where it was.
+  const Complex quarter_b3 = 0.25 * b.b3;
+  d.q = (0.5 * b.b3) * (quarter_b3 * b.b3 - b.b2) + b.b1;
+  d.r = quarter_b3 * (-b.b1 + quarter_b3 * (b.b2 - ((3.0 * b.b3) * b.b3) / 16.0)) + b.b0;
   return d;
 }
 
@@ -60,14 +62,18 @@ QuarticRoots CandidateSet(const MonicQuartic& b, const DepressedQuartic& d, Comp
     return {shift, shift, shift, shift};
   }
   // y^2 - 2sy + (2s^2 + p/2 + q/(4s)) and y^2 + 2sy + (2s^2 + p/2 - q/(4s)).
+  // Terms shared by the two factors are computed once: the same operation on the same
+  // values gives the same result, and only its first computation could have faulted.
   const Complex t = (0.25 * d.q) / s;
-  const Complex v = ComplexSqrt(((-s) * s - 0.5 * d.p) - t);
-  const Complex w = ComplexSqrt(((-s) * s - 0.5 * d.p) + t);
+  const Complex h = (-s) * s - 0.5 * d.p;
+  const Complex v = ComplexSqrt(h - t);
+  const Complex w = ComplexSqrt(h + t);
+  const Complex quarter_b3 = 0.25 * b.b3;
   QuarticRoots x;
-  x[0] = (s + v) - 0.25 * b.b3;
-  x[1] = (s - v) - 0.25 * b.b3;
-  x[2] = ((-s) + w) - 0.25 * b.b3;
-  x[3] = ((-s) - w) - 0.25 * b.b3;
+  x[0] = (s + v) - quarter_b3;
+  x[1] = (s - v) - quarter_b3;
+  x[2] = ((-s) + w) - quarter_b3;
+  x[3] = ((-s) - w) - quarter_b3;
   return x;
 }
 
