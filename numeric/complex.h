@@ -59,12 +59,4 @@ inline bool operator==(Complex a, Dbl x) { return a.re.value() == x.value() && a
 // A real on the left is not one of the forms; without this C++20 would reverse the above.
 bool operator==(Dbl x, Complex a) = delete;
 
-// The principal square root; 0 + 0i when Norm(z) is below 1e-20.
-Complex ComplexSqrt(Complex z);
-
-// A cube root: the real one on the real axis, the purely imaginary one on the imaginary
-// axis (each axis taken to within a part of 1e-10), otherwise the principal one;
-// 0 + 0i when Norm(z) is below 1e-20.
-Complex ComplexCbrt(Complex z);
-
 }  // namespace kalvo

@@ -1,4 +1,5 @@
 #include "numeric/array_lengths.h"
+#include "numeric/complex_roots.h"
 #include "numeric/solvers.h"
 #include "numeric/thresholds.h"
 

@@ -84,6 +84,10 @@ inline Dbl Store(Ext x) {
   return stored;
 }
 
+// Rounds a value that is finite and within the double range by construction (an angle, or
+// a bounded modulus times a sine), where Store()'s check could never fire.
+inline Dbl StoreInRange(Ext x) { return static_cast<double>(x.value()); }
+
 // Two results rounded as by Store() one after the other, the first fault being the first
 // value's; the pair is tested at once (x - x is NaN exactly when x is infinite or NaN, and
 // one unordered comparison sees a NaN on either side).

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "numeric/array_lengths.h"
+#include "numeric/complex_roots.h"
 #include "numeric/horner.h"
 #include "numeric/quartic_steps.h"
 #include "numeric/solvers.h"
@@ -55,25 +56,27 @@ std::array<Complex, 3> ResolventRoots(const DepressedQuartic& d) {
   return u;
 }
 
-QuarticRoots CandidateSet(const MonicQuartic& b, const DepressedQuartic& d, Complex u) {
+FactorTerms SharedFactorTerms(const MonicQuartic& b, const DepressedQuartic& d) {
+  return {0.25 * d.q, 0.5 * d.p, 0.25 * b.b3};
+}
+
+QuarticRoots CandidateSet(const FactorTerms& terms, Complex u) {
   const Complex s = ComplexSqrt(u);
   if (Norm(s) < kTinyNorm) {
-    const Complex shift = -0.25 * b.b3;
+    const Complex shift = -terms.quarter_b3;
     return {shift, shift, shift, shift};
   }
-  // y^2 - 2sy + (2s^2 + p/2 + q/(4s)) and y^2 + 2sy + (2s^2 + p/2 - q/(4s)).
-  // Terms shared by the two factors are computed once: the same operation on the same
-  // values gives the same result, and only its first computation could have faulted.
-  const Complex t = (0.25 * d.q) / s;
-  const Complex h = (-s) * s - 0.5 * d.p;
+  // y^2 - 2sy + (2s^2 + p/2 + q/(4s)) and y^2 + 2sy + (2s^2 + p/2 - q/(4s)); the term they
+  // share is computed once, as the same operation on the same values gives the same result.
+  const Complex t = terms.quarter_q / s;
+  const Complex h = (-s) * s - terms.half_p;
   const Complex v = ComplexSqrt(h - t);
   const Complex w = ComplexSqrt(h + t);
-  const Complex quarter_b3 = 0.25 * b.b3;
   QuarticRoots x;
-  x[0] = (s + v) - quarter_b3;
-  x[1] = (s - v) - quarter_b3;
-  x[2] = ((-s) + w) - quarter_b3;
-  x[3] = ((-s) - w) - quarter_b3;
+  x[0] = (s + v) - terms.quarter_b3;
+  x[1] = (s - v) - terms.quarter_b3;
+  x[2] = ((-s) + w) - terms.quarter_b3;
+  x[3] = ((-s) - w) - terms.quarter_b3;
   return x;
 }
 
@@ -110,6 +113,7 @@ void SolveQuartic(std::span<const Complex> a, std::span<Complex> z) {
   }
   const DepressedQuartic d = Depress(b);
   const std::array<Complex, 3> u = ResolventRoots(d);
+  const FactorTerms terms = SharedFactorTerms(b, d);
   // With b3 negligible (and b1 not, or the equation would be biquadratic) every factorised
   // set holds the same roots in another order.
   const bool sums_only_order_roots = Norm(b.b3) < kTinyNorm;
@@ -119,7 +123,7 @@ void SolveQuartic(std::span<const Complex> a, std::span<Complex> z) {
   std::array<Dbl, 3> sums;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < u.size(); ++i) {
-    const QuarticRoots x = CandidateSet(b, d, u[i]);
+    const QuarticRoots x = CandidateSet(terms, u[i]);
     sums[i] = sums_only_order_roots ? ResidualSumAbsorbingFaults(a, x) : Store(ResidualSum(a, x));
     if (sums[i].value() <= sums[kept].value()) {
       std::copy(x.begin(), x.end(), z.begin());

@@ -34,8 +34,17 @@ DepressedQuartic Depress(const MonicQuartic& b);
 // The three roots of u^3 + (p/2) u^2 + ((p^2 - 4r)/16) u - q^2/64, the candidates for s^2.
 std::array<Complex, 3> ResolventRoots(const DepressedQuartic& d);
 
+// What every candidate set takes from the equation: q/4 and p/2 for the factors, b3/4 for
+// the shift back from y to z. Scaling by a power of two never faults, so these are computed
+// once, ahead of the sets, without moving any fault.
+struct FactorTerms {
+  Complex quarter_q, half_p, quarter_b3;
+};
+
+FactorTerms SharedFactorTerms(const MonicQuartic& b, const DepressedQuartic& d);
+
 // The four roots from the factorisation for s = sqrt(u); four times -b3/4 when s is tiny.
-QuarticRoots CandidateSet(const MonicQuartic& b, const DepressedQuartic& d, Complex u);
+QuarticRoots CandidateSet(const FactorTerms& terms, Complex u);
 
 // |f(x1)|^2 + |f(x2)|^2 + |f(x3)|^2 + |f(x4)|^2 on the caller's coefficients, added from
 // the left in extended precision.

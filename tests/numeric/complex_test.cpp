@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numeric/complex.h"
+#include "numeric/complex_roots.h"
 #include "numeric/thresholds.h"
 #include "tests/numeric/complex_testing.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numeric/complex.h"
+#include "numeric/complex_roots.h"
 #include "numeric/exceptions.h"
 #include "numeric/solvers.h"
 #include "tests/numeric/complex_testing.h"

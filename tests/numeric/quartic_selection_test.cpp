@@ -31,7 +31,7 @@ struct Candidates {
     const DepressedQuartic d = Depress(b);
     const std::array<Complex, 3> u = ResolventRoots(d);
     for (std::size_t i = 0; i < 3; ++i) {
-      sets[i] = CandidateSet(b, d, u[i]);
+      sets[i] = CandidateSet(SharedFactorTerms(b, d), u[i]);
       try {
         sums[i] = Store(ResidualSum(a, sets[i])).value();
       } catch (const EMathError&) {
@@ -173,11 +173,11 @@ TEST(QuarticThresholdTest, BiquadraticTestCountsTheThresholdAsNegligible) {
 
 TEST(QuarticThresholdTest, OnlyResolventRootsStrictlyBelowTheThresholdCollapse) {
   const MonicQuartic b = Normalise(ToCoefficients({1, 0, 0, 1, 1}));
-  const DepressedQuartic d = Depress(b);
+  const FactorTerms terms = SharedFactorTerms(b, Depress(b));
   const C shift(-0.25, -0.0);
-  const QuarticRoots collapsed = CandidateSet(b, d, Complex(1e-10, 0));  // 1e-10^2 < 1e-20
+  const QuarticRoots collapsed = CandidateSet(terms, Complex(1e-10, 0));  // 1e-10^2 < 1e-20
   for (const Complex& x : collapsed) EXPECT_TRUE(IsExactly(x, shift));
-  const QuarticRoots factorised = CandidateSet(b, d, OnTheThreshold());
+  const QuarticRoots factorised = CandidateSet(terms, OnTheThreshold());
   EXPECT_FALSE(IsNear(factorised[0], ToStd(factorised[2]), 1e-6));
 }
 
