@@ -10,14 +10,23 @@
 
 namespace kalvo {
 
-struct Complex {
+// How an operation's result is rounded. Checked raises the fault of an infinite or NaN
+// part at once. Deferred keeps such a part in the value, for a chain of operations whose
+// end alone is checked (see deferred_checks.h).
+enum class Rounding { kChecked, kDeferred };
+
+template <Rounding R>
+struct BasicComplex {
   Dbl re;
   Dbl im;
 
-  constexpr Complex() = default;
-  constexpr Complex(Dbl re, Dbl im) : re(re), im(im) {}
-  constexpr explicit Complex(Dbl re) : re(re), im(0.0) {}
+  constexpr BasicComplex() = default;
+  constexpr BasicComplex(Dbl re, Dbl im) : re(re), im(im) {}
+  constexpr explicit BasicComplex(Dbl re) : re(re), im(0.0) {}
 };
+
+using Complex = BasicComplex<Rounding::kChecked>;
+using DeferredComplex = BasicComplex<Rounding::kDeferred>;
 
 // Both parts rounded to double, the real part's fault first.
 inline Complex StoreComplex(Ext re, Ext im) {
@@ -25,34 +34,61 @@ inline Complex StoreComplex(Ext re, Ext im) {
   return {parts.first, parts.second};
 }
 
+template <Rounding R>
+BasicComplex<R> Round(Ext re, Ext im) {
+  if constexpr (R == Rounding::kChecked) {
+    return StoreComplex(re, im);
+  } else {
+    return {static_cast<double>(re.value()), static_cast<double>(im.value())};
+  }
+}
+
 // The squared modulus, deliberately left in extended precision for the comparison or
 // expression that uses it.
 inline Ext Norm(Complex z) { return z.re * z.re + z.im * z.im; }
 
-inline Complex operator+(Complex a, Complex b) { return StoreComplex(a.re + b.re, a.im + b.im); }
-inline Complex operator-(Complex a, Complex b) { return StoreComplex(a.re - b.re, a.im - b.im); }
-
-inline Complex operator*(Complex a, Complex b) {
-  return StoreComplex(a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re);
+template <Rounding R>
+BasicComplex<R> operator+(BasicComplex<R> a, BasicComplex<R> b) {
+  return Round<R>(a.re + b.re, a.im + b.im);
 }
 
-inline Complex operator*(Dbl x, Complex a) { return StoreComplex(x * a.re, x * a.im); }
+template <Rounding R>
+BasicComplex<R> operator-(BasicComplex<R> a, BasicComplex<R> b) {
+  return Round<R>(a.re - b.re, a.im - b.im);
+}
+
+template <Rounding R>
+BasicComplex<R> operator*(BasicComplex<R> a, BasicComplex<R> b) {
+  return Round<R>(a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re);
+}
+
+template <Rounding R>
+BasicComplex<R> operator*(Dbl x, BasicComplex<R> a) {
+  return Round<R>(x * a.re, x * a.im);
+}
 
 // The reciprocal of the divisor's squared modulus is rounded to double before it is used:
 // a divisor of modulus below about 7.5e-155 overflows here although the quotient may not.
-inline Complex operator/(Complex a, Complex b) {
+// The divisor is always a checked value: an infinite one would give a zero reciprocal and
+// hide itself from a deferred check.
+template <Rounding R>
+BasicComplex<R> operator/(BasicComplex<R> a, Complex b) {
   const Dbl g = Store(Ext(1) / Norm(b));
-  return StoreComplex((a.re * b.re + a.im * b.im) * g, (a.im * b.re - a.re * b.im) * g);
+  return Round<R>((a.re * b.re + a.im * b.im) * g, (a.im * b.re - a.re * b.im) * g);
 }
 
 // The real part's division first: of 0 / 0 and 1 / 0 the first decides the fault.
-inline Complex operator/(Complex a, Dbl x) {
+template <Rounding R>
+BasicComplex<R> operator/(BasicComplex<R> a, Dbl x) {
   const Ext re = a.re / x;
-  return StoreComplex(re, a.im / x);
+  return Round<R>(re, a.im / x);
 }
 
 // Exact: -(0 + 0i) has negative zeros in both parts.
-inline Complex operator-(Complex a) { return {-a.re, -a.im}; }
+template <Rounding R>
+BasicComplex<R> operator-(BasicComplex<R> a) {
+  return {-a.re, -a.im};
+}
 
 // Both parts compared exactly; -0 equals 0.
 inline bool operator==(Complex a, Dbl x) { return a.re.value() == x.value() && a.im.value() == 0; }

@@ -1,5 +1,8 @@
+#include <array>
+
 #include "numeric/array_lengths.h"
 #include "numeric/complex_roots.h"
+#include "numeric/deferred_checks.h"
 #include "numeric/horner.h"
 #include "numeric/solvers.h"
 
@@ -8,13 +11,21 @@ namespace kalvo {
 void SolveQuadratic(std::span<const Complex> a, std::span<Complex> z) {
   RequireLength(a, 3);
   RequireLength(z, 2);
-  Complex t = 4.0 * a[2];
-  t = t * a[0];
-  const Complex discriminant = (a[1] * a[1]) - t;
+  // 2 a2 overflows only where 4 a2 already has, so taking it ahead of the square root
+  // moves no fault.
+  const auto [discriminant, d] = CheckedAtEnd(
+      [](auto a0, auto a1, auto a2) {
+        auto t = 4.0 * a2;
+        t = t * a0;
+        return std::array{(a1 * a1) - t, 2.0 * a2};
+      },
+      a[0], a[1], a[2]);
   const Complex s = ComplexSqrt(discriminant);
-  const Complex d = 2.0 * a[2];
-  z[0] = ((-a[1]) + s) / d;
-  z[1] = ((-a[1]) - s) / d;
+  // Both roots are written only once neither has faulted.
+  const std::array<Complex, 2> roots = CheckedAtEnd(
+      [&d](auto a1, auto s) { return std::array{((-a1) + s) / d, ((-a1) - s) / d}; }, a[1], s);
+  z[0] = roots[0];
+  z[1] = roots[1];
 }
 
 Complex EvaluatePolynomial(std::span<const Complex> a, Complex z) {

@@ -3,6 +3,7 @@
 
 #include "numeric/array_lengths.h"
 #include "numeric/complex_roots.h"
+#include "numeric/deferred_checks.h"
 #include "numeric/horner.h"
 #include "numeric/quartic_steps.h"
 #include "numeric/solvers.h"
@@ -11,12 +12,12 @@
 namespace kalvo {
 
 MonicQuartic Normalise(std::span<const Complex> a) {
-  MonicQuartic b;
-  b.b0 = a[0] / a[4];
-  b.b1 = a[1] / a[4];
-  b.b2 = a[2] / a[4];
-  b.b3 = a[3] / a[4];
-  return b;
+  const auto [b0, b1, b2, b3] = CheckedAtEnd(
+      [&a4 = a[4]](auto a0, auto a1, auto a2, auto a3) {
+        return std::array{a0 / a4, a1 / a4, a2 / a4, a3 / a4};
+      },
+      a[0], a[1], a[2], a[3]);
+  return {b0, b1, b2, b3};
 }
 
 bool IsBiquadratic(const MonicQuartic& b) {
@@ -36,28 +37,36 @@ QuarticRoots SolveBiquadratic(const MonicQuartic& b) {
 }
 
 DepressedQuartic Depress(const MonicQuartic& b) {
-  DepressedQuartic d;
-  d.p = ((-3.0 * b.b3) * b.b3) / 8.0 + b.b2;
-  // A quarter never faults, so computing it once leaves the first fault where it was.
-  const Complex quarter_b3 = 0.25 * b.b3;
-  d.q = (0.5 * b.b3) * (quarter_b3 * b.b3 - b.b2) + b.b1;
-  d.r = quarter_b3 * (-b.b1 + quarter_b3 * (b.b2 - ((3.0 * b.b3) * b.b3) / 16.0)) + b.b0;
-  return d;
+  const auto [p, q, r] = CheckedAtEnd(
+      [](auto b0, auto b1, auto b2, auto b3) {
+        const auto p = ((-3.0 * b3) * b3) / 8.0 + b2;
+        // A quarter never faults, so computing it once leaves the first fault where it was.
+        const auto quarter_b3 = 0.25 * b3;
+        const auto q = (0.5 * b3) * (quarter_b3 * b3 - b2) + b1;
+        const auto r = quarter_b3 * (-b1 + quarter_b3 * (b2 - ((3.0 * b3) * b3) / 16.0)) + b0;
+        return std::array{p, q, r};
+      },
+      b.b0, b.b1, b.b2, b.b3);
+  return {p, q, r};
 }
 
 std::array<Complex, 3> ResolventRoots(const DepressedQuartic& d) {
-  std::array<Complex, 4> coefficients;
-  coefficients[0] = ((-d.q) * d.q) / 64.0;
-  coefficients[1] = (d.p * d.p - 4.0 * d.r) / 16.0;
-  coefficients[2] = 0.5 * d.p;
-  coefficients[3] = Complex(1.0);
+  const auto [c0, c1, c2] = CheckedAtEnd(
+      [](auto p, auto q, auto r) {
+        return std::array{((-q) * q) / 64.0, (p * p - 4.0 * r) / 16.0, 0.5 * p};
+      },
+      d.p, d.q, d.r);
+  const std::array<Complex, 4> coefficients{c0, c1, c2, Complex(1.0)};
   std::array<Complex, 3> u;
   SolveCubic(coefficients, u);
   return u;
 }
 
 FactorTerms SharedFactorTerms(const MonicQuartic& b, const DepressedQuartic& d) {
-  return {0.25 * d.q, 0.5 * d.p, 0.25 * b.b3};
+  const auto [quarter_q, half_p, quarter_b3] = CheckedAtEnd(
+      [](auto q, auto p, auto b3) { return std::array{0.25 * q, 0.5 * p, 0.25 * b3}; }, d.q,
+      d.p, b.b3);
+  return {quarter_q, half_p, quarter_b3};
 }
 
 QuarticRoots CandidateSet(const FactorTerms& terms, Complex u) {
@@ -68,16 +77,21 @@ QuarticRoots CandidateSet(const FactorTerms& terms, Complex u) {
   }
   // y^2 - 2sy + (2s^2 + p/2 + q/(4s)) and y^2 + 2sy + (2s^2 + p/2 - q/(4s)); the term they
   // share is computed once, as the same operation on the same values gives the same result.
-  const Complex t = terms.quarter_q / s;
-  const Complex h = (-s) * s - terms.half_p;
-  const Complex v = ComplexSqrt(h - t);
+  const auto [t, h, v_radicand] = CheckedAtEnd(
+      [&divisor = s](auto quarter_q, auto half_p, auto s) {
+        const auto t = quarter_q / divisor;
+        const auto h = (-s) * s - half_p;
+        return std::array{t, h, h - t};
+      },
+      terms.quarter_q, terms.half_p, s);
+  const Complex v = ComplexSqrt(v_radicand);
   const Complex w = ComplexSqrt(h + t);
-  QuarticRoots x;
-  x[0] = (s + v) - terms.quarter_b3;
-  x[1] = (s - v) - terms.quarter_b3;
-  x[2] = ((-s) + w) - terms.quarter_b3;
-  x[3] = ((-s) - w) - terms.quarter_b3;
-  return x;
+  return CheckedAtEnd(
+      [](auto s, auto v, auto w, auto quarter_b3) {
+        return std::array{(s + v) - quarter_b3, (s - v) - quarter_b3, ((-s) + w) - quarter_b3,
+                          ((-s) - w) - quarter_b3};
+      },
+      s, v, w, terms.quarter_b3);
 }
 
 Ext ResidualSum(std::span<const Complex> a, const QuarticRoots& x) {

@@ -1,0 +1,79 @@
+#pragma once
+// Fault checks deferred to the end of a chain of operations.
+//
+// Sums, differences and products carry an infinite or NaN part of an operand into their
+// result (an infinite part times zero is NaN, never finite), and so does a quotient by a
+// checked divisor. In a chain of such operations on finite values, a step that would fault
+// therefore leaves a non-finite part at the chain's end, and a finite end means that no
+// step faulted. So a chain first runs with its roundings unchecked and only its end is
+// checked; when that fails it runs again with every check, which raises the first fault
+// exactly as the checked chain alone would.
+//
+// A chain is a generic callable over its operands (Complex values or arrays of them). It
+// computes an array of values from them, without branching on what it computes and
+// without side effects; its divisors are checked values it captures, not operands.
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "numeric/complex.h"
+#include "numeric/exceptions.h"
+
+namespace kalvo {
+
+namespace deferred {
+
+inline DeferredComplex Defer(Complex x) { return {x.re, x.im}; }
+
+template <std::size_t N>
+std::array<DeferredComplex, N> Defer(const std::array<Complex, N>& x) {
+  std::array<DeferredComplex, N> result;
+  for (std::size_t k = 0; k < N; ++k) result[k] = Defer(x[k]);
+  return result;
+}
+
+// x - x is zero for a finite x and NaN otherwise, and a sum with a NaN term is NaN, so one
+// comparison tests both parts.
+inline double NonFiniteSignal(DeferredComplex x) {
+  return (x.re.value() - x.re.value()) + (x.im.value() - x.im.value());
+}
+
+inline bool IsFinite(DeferredComplex x) { return !std::isnan(NonFiniteSignal(x)); }
+
+template <std::size_t N>
+bool IsFinite(const std::array<DeferredComplex, N>& x) {
+  bool finite = true;
+  for (const DeferredComplex& part : x) finite &= IsFinite(part);
+  return finite;
+}
+
+// Only for values whose chain ended finite.
+inline Complex Confirm(DeferredComplex x) { return {x.re, x.im}; }
+
+template <std::size_t N>
+std::array<Complex, N> Confirm(const std::array<DeferredComplex, N>& x) {
+  std::array<Complex, N> result;
+  for (std::size_t k = 0; k < N; ++k) result[k] = Confirm(x[k]);
+  return result;
+}
+
+}  // namespace deferred
+
+template <class Chain, class... Operands>
+auto CheckedAtEnd(Chain chain, const Operands&... operands) {
+#ifdef KALVO_FP_UNCHECKED
+  return chain(operands...);
+#else
+  // A division's own check still raises at once; an overflow deferred before it would
+  // have come first, so that too is settled by running every check.
+  try {
+    const auto end = chain(deferred::Defer(operands)...);
+    if (deferred::IsFinite(end)) return deferred::Confirm(end);
+  } catch (const EMathError&) {
+  }
+  return chain(operands...);
+#endif
+}
+
+}  // namespace kalvo
