@@ -67,17 +67,27 @@ BasicComplex<R> operator*(Dbl x, BasicComplex<R> a) {
   return Round<R>(x * a.re, x * a.im);
 }
 
-// The reciprocal of the divisor's squared modulus is rounded to double before it is used:
-// a divisor of modulus below about 7.5e-155 overflows here although the quotient may not.
-// The divisor is always a checked value: an infinite one would give a zero reciprocal and
-// hide itself from a deferred check.
+// A complex divisor with the reciprocal of its squared modulus, which is rounded to double
+// before it is used: 0 + 0i raises EZeroDivide here, and a divisor of modulus below about
+// 7.5e-155 EOverflow, although the quotient may not overflow. Faults thus come with the
+// divisor, so a deferred chain divides by one made ahead of it and never raises itself.
+struct Divisor {
+  explicit Divisor(Complex b) : value(b), reciprocal_norm(Store(Ext(1) / Norm(b))) {}
+  Complex value;
+  Dbl reciprocal_norm;
+};
+
 template <Rounding R>
-BasicComplex<R> operator/(BasicComplex<R> a, Complex b) {
-  const Dbl g = Store(Ext(1) / Norm(b));
+BasicComplex<R> operator/(BasicComplex<R> a, const Divisor& divisor) {
+  const Complex b = divisor.value;
+  const Dbl g = divisor.reciprocal_norm;
   return Round<R>((a.re * b.re + a.im * b.im) * g, (a.im * b.re - a.re * b.im) * g);
 }
 
-// The real part's division first: of 0 / 0 and 1 / 0 the first decides the fault.
+inline Complex operator/(Complex a, Complex b) { return a / Divisor(b); }
+
+// The real part's division first: of 0 / 0 and 1 / 0 the first decides the fault. In a
+// deferred chain x is a nonzero constant, so the divisions cannot raise.
 template <Rounding R>
 BasicComplex<R> operator/(BasicComplex<R> a, Dbl x) {
   const Ext re = a.re / x;

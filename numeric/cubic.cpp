@@ -14,7 +14,7 @@ void SolveCubic(std::span<const Complex> a, std::span<Complex> z) {
   RequireLength(z, 3);
   // With t = z + b2/3: t^3 + 3P t + Q = 0, solved by t = U + V, U^3 + V^3 = -Q, UV = -P.
   const auto [b2, p, q, d] = CheckedAtEnd(
-      [&a3 = a[3]](auto a0, auto a1, auto a2) {
+      [a3 = Divisor(a[3])](auto a0, auto a1, auto a2) {
         const auto b0 = a0 / a3;
         const auto b1 = a1 / a3;
         const auto b2 = a2 / a3;

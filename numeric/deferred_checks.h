@@ -3,7 +3,7 @@
 //
 // Sums, differences and products carry an infinite or NaN part of an operand into their
 // result (an infinite part times zero is NaN, never finite), and so does a quotient by a
-// checked divisor. In a chain of such operations on finite values, a step that would fault
+// finite divisor. In a chain of such operations on finite values, a step that would fault
 // therefore leaves a non-finite part at the chain's end, and a finite end means that no
 // step faulted. So a chain first runs with its roundings unchecked and only its end is
 // checked; when that fails it runs again with every check, which raises the first fault
@@ -11,14 +11,14 @@
 //
 // A chain is a generic callable over its operands (Complex values or arrays of them). It
 // computes an array of values from them, without branching on what it computes and
-// without side effects; its divisors are checked values it captures, not operands.
+// without side effects. It divides only by nonzero constants and by Divisors it captures,
+// made ahead of it, so nothing in it raises.
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 
 #include "numeric/complex.h"
-#include "numeric/exceptions.h"
 
 namespace kalvo {
 
@@ -65,13 +65,8 @@ auto CheckedAtEnd(Chain chain, const Operands&... operands) {
 #ifdef KALVO_FP_UNCHECKED
   return chain(operands...);
 #else
-  // A division's own check still raises at once; an overflow deferred before it would
-  // have come first, so that too is settled by running every check.
-  try {
-    const auto end = chain(deferred::Defer(operands)...);
-    if (deferred::IsFinite(end)) return deferred::Confirm(end);
-  } catch (const EMathError&) {
-  }
+  const auto end = chain(deferred::Defer(operands)...);
+  if (deferred::IsFinite(end)) return deferred::Confirm(end);
   return chain(operands...);
 #endif
 }

@@ -21,9 +21,12 @@ void SolveQuadratic(std::span<const Complex> a, std::span<Complex> z) {
       },
       a[0], a[1], a[2]);
   const Complex s = ComplexSqrt(discriminant);
-  // Both roots are written only once neither has faulted.
+  // The divisor's faults come ahead of -a1 +- s, which cannot overflow: a1^2 and the
+  // square root's argument were finite. Both roots are written only once neither faulted.
+  const Divisor by_d(d);
   const std::array<Complex, 2> roots = CheckedAtEnd(
-      [&d](auto a1, auto s) { return std::array{((-a1) + s) / d, ((-a1) - s) / d}; }, a[1], s);
+      [&by_d](auto a1, auto s) { return std::array{((-a1) + s) / by_d, ((-a1) - s) / by_d}; },
+      a[1], s);
   z[0] = roots[0];
   z[1] = roots[1];
 }

@@ -13,7 +13,7 @@ namespace kalvo {
 
 MonicQuartic Normalise(std::span<const Complex> a) {
   const auto [b0, b1, b2, b3] = CheckedAtEnd(
-      [&a4 = a[4]](auto a0, auto a1, auto a2, auto a3) {
+      [a4 = Divisor(a[4])](auto a0, auto a1, auto a2, auto a3) {
         return std::array{a0 / a4, a1 / a4, a2 / a4, a3 / a4};
       },
       a[0], a[1], a[2], a[3]);
@@ -78,7 +78,7 @@ QuarticRoots CandidateSet(const FactorTerms& terms, Complex u) {
   // y^2 - 2sy + (2s^2 + p/2 + q/(4s)) and y^2 + 2sy + (2s^2 + p/2 - q/(4s)); the term they
   // share is computed once, as the same operation on the same values gives the same result.
   const auto [t, h, v_radicand] = CheckedAtEnd(
-      [&divisor = s](auto quarter_q, auto half_p, auto s) {
+      [divisor = Divisor(s)](auto quarter_q, auto half_p, auto s) {
         const auto t = quarter_q / divisor;
         const auto h = (-s) * s - half_p;
         return std::array{t, h, h - t};

@@ -34,10 +34,12 @@ static_assert(!Divisible<Complex, Ext>);
 static_assert(Addable<Complex, Complex> && !Addable<Complex, Dbl> && !Addable<Dbl, Complex>);
 static_assert(!Subtractable<Complex, Dbl> && !Subtractable<Dbl, Complex>);
 static_assert(Comparable<Complex, Dbl> && !Comparable<Dbl, Complex>);
-// A value whose check is deferred never mixes with a checked one, and never divides: an
-// infinite divisor would hide in a zero quotient.
+// A value whose check is deferred never mixes with a checked one, and divides only by a
+// Divisor made ahead of it: an infinite divisor would hide in a zero quotient, and a zero
+// one would raise inside the chain.
 static_assert(!Multipliable<Complex, DeferredComplex> && !Addable<DeferredComplex, Complex>);
-static_assert(Divisible<DeferredComplex, Complex> && !Divisible<DeferredComplex, DeferredComplex>);
+static_assert(Divisible<DeferredComplex, Divisor> && !Divisible<DeferredComplex, Complex>);
+static_assert(!Divisible<DeferredComplex, DeferredComplex>);
 static_assert(!Comparable<Complex, Complex>);
 static_assert(!std::is_convertible_v<double, Complex>, "one real becomes a Complex explicitly");
 static_assert(!std::is_constructible_v<Complex, long double, long double>,

@@ -120,16 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  Complex(1e200, 0));
                   },
                   kOverflow},
-        // A division checks its divisor at once, ahead of the overflow deferred before it.
-        FaultCase{"OverflowBeforeDivisionByZero",
+        // A chain's divisor is made, and faults, ahead of it.
+        FaultCase{"DivisorOfZeroFaultsBeforeTheChain",
                   [] {
-                    CheckedAtEnd([](auto a) { return std::array{(4.0 * a) / kZero}; },
-                                 Complex(1e308, 1));
-                  },
-                  kOverflow},
-        FaultCase{"DivisionByZeroAlone",
-                  [] {
-                    CheckedAtEnd([](auto a) { return std::array{(4.0 * a) / kZero}; },
+                    CheckedAtEnd([by = Divisor(kZero)](auto a) { return std::array{a / by}; },
                                  Complex(1, 1));
                   },
                   kZeroDivide}),
@@ -143,7 +137,7 @@ TEST(DeferredChainTest, FiniteChainsGiveTheCheckedValuesBitForBit) {
   const auto chain = [](auto a0, auto a1, auto a2) {
     auto t = 4.0 * a2;
     t = t * a0;
-    return std::array{(a1 * a1) - t, (-a1 + a0) / Complex(3, -1)};
+    return std::array{(a1 * a1) - t, (-a1 + a0) / Divisor(Complex(3, -1))};
   };
   int finite = 0;
   for (int i = 0; i < 20000; ++i) {
