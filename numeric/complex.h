@@ -5,6 +5,8 @@
 //
 // Only the mixed forms the solvers need exist: a real times a Complex (real on the left)
 // and a Complex divided by a real. A single real never becomes a Complex implicitly.
+// The same operations serve values whose fault checks are deferred to the end of a chain
+// (DeferredComplex); the two kinds never mix.
 
 #include "numeric/fp.h"
 

@@ -4,7 +4,8 @@
 // an overflowing or invalid result would. Division checks its divisor. With these two
 // checks every fault is caught, and a forgotten one does not compile: nothing converts
 // an Ext to a Dbl implicitly, and -Werror=float-conversion forbids the raw long double
-// to double narrowing.
+// to double narrowing. Chains of complex operations may check their end instead of every
+// step (deferred_checks.h), which finds the same first fault.
 //
 // KALVO_FP_UNCHECKED drops both checks; only the benchmark defines it, to measure their cost.
 
