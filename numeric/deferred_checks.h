@@ -7,7 +7,8 @@
 // therefore leaves a non-finite part at the chain's end, and a finite end means that no
 // step faulted. So a chain first runs with its roundings unchecked and only its end is
 // checked; when that fails it runs again with every check, which raises the first fault
-// exactly as the checked chain alone would.
+// exactly as the checked chain alone would. The unchecked run computes with infinities
+// and NaN, so floating-point traps must stay masked, as they are by default.
 //
 // A chain is a generic callable over its operands (Complex values or arrays of them). It
 // computes an array of values from them, without branching on what it computes and

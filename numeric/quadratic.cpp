@@ -21,8 +21,9 @@ void SolveQuadratic(std::span<const Complex> a, std::span<Complex> z) {
       },
       a[0], a[1], a[2]);
   const Complex s = ComplexSqrt(discriminant);
-  // The divisor's faults come ahead of -a1 +- s, which cannot overflow: a1^2 and the
-  // square root's argument were finite. Both roots are written only once neither faulted.
+  // The divisor's faults come ahead of -a1 +- s, which cannot overflow: a1^2 was finite,
+  // so |a1| < 1.6e154, and so was the square root's |D|^2, so |s| < 1.2e77. Both roots are
+  // written only once neither has faulted.
   const Divisor by_d(d);
   const std::array<Complex, 2> roots = CheckedAtEnd(
       [&by_d](auto a1, auto s) { return std::array{((-a1) + s) / by_d, ((-a1) - s) / by_d}; },
