@@ -21,7 +21,10 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() { Application = nullptr; }
 
-void TApplication::Initialize() { RegisterFontSubstitutes(); }
+void TApplication::Initialize() {
+  fonts_.Wait();
+  RegisterFontSubstitutes();
+}
 
 void TApplication::Run() {
   TForm* main_form = MainForm();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/font_preload.h"
 #include "toolkit/form.h"
 #include "toolkit/message_box.h"
 #include "toolkit/screen.h"
@@ -26,6 +27,7 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
+  // Call before creating forms: it waits for the fonts that were being read meanwhile.
   void Initialize();
 
   // Creates a form; the first one becomes the main form, whose closing ends Run().
@@ -68,6 +70,7 @@ class TApplication {
   TScreen& Screen() { return screen_; }
 
  private:
+  FontconfigPreload fonts_;  // before qt_: read while the display opens
   std::unique_ptr<QApplication> qt_;
   std::string title_;
   std::unique_ptr<MessagePresenter> presenter_;
