@@ -25,12 +25,17 @@ namespace kalvo {
 
 namespace deferred {
 
-inline DeferredComplex Defer(Complex x) { return {x.re, x.im}; }
+// The same parts as the other kind of value: deferred for the unchecked run, checked
+// (only for values whose chain ended finite) for its result.
+template <Rounding To, Rounding From>
+BasicComplex<To> As(BasicComplex<From> x) {
+  return {x.re, x.im};
+}
 
-template <std::size_t N>
-std::array<DeferredComplex, N> Defer(const std::array<Complex, N>& x) {
-  std::array<DeferredComplex, N> result;
-  for (std::size_t k = 0; k < N; ++k) result[k] = Defer(x[k]);
+template <Rounding To, Rounding From, std::size_t N>
+std::array<BasicComplex<To>, N> As(const std::array<BasicComplex<From>, N>& x) {
+  std::array<BasicComplex<To>, N> result;
+  for (std::size_t k = 0; k < N; ++k) result[k] = As<To>(x[k]);
   return result;
 }
 
@@ -49,16 +54,6 @@ bool IsFinite(const std::array<DeferredComplex, N>& x) {
   return finite;
 }
 
-// Only for values whose chain ended finite.
-inline Complex Confirm(DeferredComplex x) { return {x.re, x.im}; }
-
-template <std::size_t N>
-std::array<Complex, N> Confirm(const std::array<DeferredComplex, N>& x) {
-  std::array<Complex, N> result;
-  for (std::size_t k = 0; k < N; ++k) result[k] = Confirm(x[k]);
-  return result;
-}
-
 }  // namespace deferred
 
 template <class Chain, class... Operands>
@@ -66,8 +61,8 @@ auto CheckedAtEnd(Chain chain, const Operands&... operands) {
 #ifdef KALVO_FP_UNCHECKED
   return chain(operands...);
 #else
-  const auto end = chain(deferred::Defer(operands)...);
-  if (deferred::IsFinite(end)) return deferred::Confirm(end);
+  const auto end = chain(deferred::As<Rounding::kDeferred>(operands)...);
+  if (deferred::IsFinite(end)) return deferred::As<Rounding::kChecked>(end);
   return chain(operands...);
 #endif
 }
