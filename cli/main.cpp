@@ -3,14 +3,14 @@
 #include <ctime>
 #include <iostream>
 
-#include "app/commands/commands.h"
-#include "app/commands/text_form_view.h"
+#include "core/commands/commands.h"
+#include "core/commands/text_form_view.h"
 #include "cli/answer.h"
 #include "cli/input_line.h"
 #include "cli/options.h"
 #include "cli/output_format.h"
-#include "numeric/error_box_text.h"
-#include "numeric/exceptions.h"
+#include "errors/error_box_text.h"
+#include "errors/exceptions.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <regex>
 #include <string>
 
-#include "app/text/number_text.h"
-#include "numeric/exceptions.h"
+#include "core/text/number_text.h"
+#include "errors/exceptions.h"
 
 namespace {
 

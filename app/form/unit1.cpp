@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/commands/commands.h"
+#include "core/commands/commands.h"
 #include "app/form/unit1_layout.h"
 #include "toolkit/application.h"
 
@@ -114,9 +114,10 @@ void TForm1::Button5Click() { Differentiate(*this, decimal_separator_); }
 void TForm1::Button6Click() { Integrate(*this, decimal_separator_); }
 
 void TForm1::CheckBox1Click() {
-  for (int i = 5; i <= 9; ++i) {
-    SetEditActive(*CoefEdits[i], !CheckBox1->Checked());
-    CoefEdits[i]->SetText("");
+  for (int power = 0; power <= 4; ++power) {
+    TEdit& edit = *CoefEdits[CoefIndex(power, Part::kIm)];
+    SetEditActive(edit, !CheckBox1->Checked());
+    edit.SetText("");
   }
 }
 

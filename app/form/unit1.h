@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/commands/draw_source.h"
-#include "app/commands/form_view.h"
+#include "core/commands/draw_source.h"
+#include "core/commands/form_view.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"

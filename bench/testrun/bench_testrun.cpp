@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/commands/commands.h"
-#include "app/commands/text_form_view.h"
+#include "core/commands/commands.h"
+#include "core/commands/text_form_view.h"
 #include "app/form/unit1.h"
 #include "toolkit/application.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace {
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Tsv({"ok", "", "2", "0", "0", "0", "", "", "", "", "", "", "", "", "", "", "", ""})},
         GoldenLine{"CommaSeparatorOutput", ',', "\t\t\t4\t-1",
                    Tsv({"ok", "", "0,25", "0", "0", "0", "", "", "", "", "", "", "", "", "", "", "", ""})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kalvo

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "app/commands/commands.h"
-#include "app/text/number_text.h"
+#include "core/commands/commands.h"
+#include "core/text/number_text.h"
 #include "command_fixture.h"
-#include "numeric/exceptions.h"
+#include "errors/exceptions.h"
 
 namespace kalvo::testing {
 namespace {
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalculationCase{"UnitLeadingCoefficientIsTidied",
                         {{2, {"1", ""}}, {0, {"1", ""}}},
                         {Row{"0", "1", "0", "0"}, Row{"0", "-1", "0", "0"}, kEmptyRow, kEmptyRow}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Calculation, NothingToSolveShowsTheTrivialProblemAlert) {
   for (const Coefs& coefs : {Coefs{}, Coefs{{0, {"5", ""}}}, Coefs{{0, {"", "-2"}}}}) {

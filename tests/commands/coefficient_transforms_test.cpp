@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/commands/commands.h"
+#include "core/commands/commands.h"
 #include "command_fixture.h"
-#include "numeric/exceptions.h"
+#include "errors/exceptions.h"
 
 namespace kalvo::testing {
 namespace {
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The shown text is what is read back, so 1/3 returns as 0.999999999999999.
         TransformCase{"DerivativeOfShownThird", Differentiate, {"", "0.333333333333333"},
                       {"", "", "0.999999999999999"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Integral, RefusesWhileZ4HasACoefficient) {
   for (const CoefTexts& before : {CoefTexts{"1", "2"}, CoefTexts{"", "2", "", "", "", "1"}}) {

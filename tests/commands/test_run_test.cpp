@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/commands/commands.h"
+#include "core/commands/commands.h"
 #include "command_fixture.h"
-#include "numeric/exceptions.h"
+#include "errors/exceptions.h"
 
 namespace kalvo::testing {
 namespace {

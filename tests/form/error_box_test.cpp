@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "numeric/exceptions.h"
+#include "errors/exceptions.h"
 #include "tests/form/modal_box.h"
 #include "tests/form/recorded_message_boxes.h"
 #include "toolkit/application.h"

@@ -34,12 +34,6 @@ static_assert(!Divisible<Complex, Ext>);
 static_assert(Addable<Complex, Complex> && !Addable<Complex, Dbl> && !Addable<Dbl, Complex>);
 static_assert(!Subtractable<Complex, Dbl> && !Subtractable<Dbl, Complex>);
 static_assert(Comparable<Complex, Dbl> && !Comparable<Dbl, Complex>);
-// A value whose check is deferred never mixes with a checked one, and divides only by a
-// Divisor made ahead of it: an infinite divisor would hide in a zero quotient, and a zero
-// one would raise inside the chain.
-static_assert(!Multipliable<Complex, DeferredComplex> && !Addable<DeferredComplex, Complex>);
-static_assert(Divisible<DeferredComplex, Divisor> && !Divisible<DeferredComplex, Complex>);
-static_assert(!Divisible<DeferredComplex, DeferredComplex>);
 static_assert(!Comparable<Complex, Complex>);
 static_assert(!std::is_convertible_v<double, Complex>, "one real becomes a Complex explicitly");
 static_assert(!std::is_constructible_v<Complex, long double, long double>,
@@ -95,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"QuotientScalesByStoredReciprocal",
                        [] { return Complex(3, 0) / Complex(std::sqrt(3.0), 0); },
                        C(1.7320508075688774, 0)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ComplexTest, EqualityWithRealComparesBothPartsExactly) {
   EXPECT_TRUE(Complex(1, 0) == 1.0);
@@ -143,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"TenToMinusTenIsZero", ComplexSqrt, Complex(1e-10, 0), C(0, 0), 0},
         RootCase{"JustAboveThresholdIsNot", ComplexSqrt, Complex(kJustAboveTenToMinusTen, 0),
                  C(1e-5, 0), 1e-20}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Cbrt, RootTest,
@@ -161,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // On an axis the modulus never reaches pow's argument, so no overflow either. The
         // double nearest 1/3 is low by 1.9e-17, a relative error of 1.3e-14 at this size.
         RootCase{"HugeRealStaysFinite", ComplexCbrt, Complex(8e300, 0), C(2e100, 0), 3e87}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kalvo

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RandomCase{"CubicReal", 3, true, 31}, RandomCase{"CubicComplex", 3, false, 32},
                     RandomCase{"QuarticReal", 4, true, 41},
                     RandomCase{"QuarticComplex", 4, false, 42}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kalvo

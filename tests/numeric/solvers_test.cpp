@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {1.0000031622776602, 0.9999968377223398}, 1e-15},
         // No cancellation-avoiding form: the small root loses most of its digits.
         RootOrderCase{"TextbookFormulaCancels", 2, {1, 1e8, 1}, {-7.5e-9, -1e8}, 1e-9}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Cubic, RootOrderTest,
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         // -Q + S cancels (S - Q ~ 3.7e-8, S ~ 2): V comes from -Q - S instead.
         RootOrderCase{"CancelledRadicandReplaced", 3, {2, 0.01, 0, 1},
                       {-1.2572754, C(0.6286377, 1.0934149), C(0.6286377, -1.0934149)}, 1e-7}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Quartic, RootOrderTest,
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // exactly 0, and the tie goes to the set built last.
         RootOrderCase{"EqualSumsKeepLastSet", 4, {2, -6, 7, -4, 1},
                       {1, C(1, -1), C(1, 1), 1}, 1e-15}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(QuarticTest, OddCoefficientsMustBothBeNegligibleForBiquadratic) {
   // b1 = 0 but b3 = 1: the general case must run and find the true roots.

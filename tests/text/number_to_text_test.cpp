@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace kalvo {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/text/number_text.h"
-#include "numeric/exceptions.h"
+#include "core/text/number_text.h"
+#include "errors/exceptions.h"
 
 namespace kalvo {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "app/commands/coefficient_edits.h"
-#include "app/commands/commands.h"
-#include "app/text/number_text.h"
+#include "core/commands/coefficient_edits.h"
+#include "core/commands/commands.h"
+#include "core/text/number_text.h"
 #include "numeric/complex.h"
 #include "numeric/solvers.h"
 
@@ -19,13 +19,10 @@ using Roots = std::array<Complex, 4>;
 // A shown part this small relative to the leading coefficient is shown as zero.
 constexpr double kTidyBound = 1e-10;
 
-// Fills row `row` (1..4), whose real parts stand at row-1 and imaginary parts at row+3,
-// with one text: the root at zero split off into it.
+// Fills row `row` (1..4) with one text: the root at zero split off into it.
 void WriteZeroRow(FormView& view, int row, const std::string& zero) {
-  view.SetRootText(row - 1, zero);
-  view.SetRootText(row + 3, zero);
-  view.SetResidualText(row - 1, zero);
-  view.SetResidualText(row + 3, zero);
+  view.SetRoot(row, zero, zero);
+  view.SetResidual(row, zero, zero);
 }
 
 // Splits off the root 0 of a polynomial of degree `degree` whose constant term is zero.
@@ -41,7 +38,7 @@ void Solve(int degree, const Coefficients& w, Roots& r) {
   }
 }
 
-// Zero when the part is negligible against the scale; n is kept in extended precision.
+// Zero when the part is negligible against the scale, which stays in extended precision.
 double Tidy(Dbl part, Ext scale) {
   if (scale > kTidyBound && Abs(part / scale) < kTidyBound) return 0.0;
   return part.value();
@@ -52,7 +49,7 @@ double Tidy(Dbl part, Ext scale) {
 void Calculate(FormView& view, char decimal_separator) {
   const CoefValues x = ReadCoefEdits(view, decimal_separator);
   Coefficients a;
-  for (int p = 0; p <= 4; ++p) a[p] = Complex(x[4 - p], x[9 - p]);
+  for (int p = 0; p <= 4; ++p) a[p] = Complex(x[CoefIndex(p, Part::kRe)], x[CoefIndex(p, Part::kIm)]);
   Coefficients w = a;
   Roots r{};
   view.ClearResults();
@@ -84,12 +81,11 @@ void Calculate(FormView& view, char decimal_separator) {
   const Ext n = Norm(a[d]);
   const Ext scale = n < 1 ? n : Ext(1);
   const auto text = [&](Dbl part) { return DoubleToText(Tidy(part, scale), decimal_separator); };
+  // A fault in the evaluation leaves the row's root shown and its confirmation empty.
   for (int j = 0; j < d; ++j) {
-    view.SetRootText(j, text(r[j].re));
-    view.SetRootText(j + 4, text(r[j].im));
+    view.SetRoot(j + 1, text(r[j].re), text(r[j].im));
     const Complex f = EvaluatePolynomial(a, r[j]);
-    view.SetResidualText(j, text(f.re));
-    view.SetResidualText(j + 4, text(f.im));
+    view.SetResidual(j + 1, text(f.re), text(f.im));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "app/text/shown_digits.h"
+#include "core/text/shown_digits.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/text/number_text.h"
-#include "app/text/shown_digits.h"
+#include "core/text/number_text.h"
+#include "core/text/shown_digits.h"
 
 namespace kalvo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/commands/form_view.h"
+#include "core/commands/form_view.h"
 
 namespace kalvo {
 

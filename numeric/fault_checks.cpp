@@ -1,11 +1,13 @@
-#include "numeric/fp.h"
+#include "numeric/fault_checks.h"
 
 #include <cmath>
 
+#include "errors/exceptions.h"
+
 namespace kalvo {
 
-void RaiseDivisionFault(Ext dividend) {
-  if (dividend.value() == 0 || std::isnan(dividend.value())) throw EInvalidOp();
+void RaiseDivisionFault(long double dividend) {
+  if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
   throw EZeroDivide();
 }
 

@@ -2,7 +2,7 @@
 // The value of a well-formed number text, rounded to the nearest double, and which of the
 // two floating-point formats it fits.
 
-#include "app/text/number_syntax.h"
+#include "core/text/number_syntax.h"
 
 namespace kalvo {
 

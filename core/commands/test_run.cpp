@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/commands/commands.h"
-#include "app/commands/report_file.h"
-#include "app/text/number_text.h"
+#include "core/commands/commands.h"
+#include "core/commands/report_file.h"
+#include "core/text/number_text.h"
 #include "numeric/fp.h"
 
 namespace kalvo {
@@ -28,11 +28,12 @@ double GeneratePart(DrawSource& draws) {
 
 void GenerateEquation(FormView& view, char decimal_separator, DrawSource& draws) {
   const bool real_mode = view.OnlyRealCoef();
-  const int count = real_mode ? 5 : kCoefEditCount;
+  // Parts are drawn in table order, so in real mode only the real parts are.
+  const int count = real_mode ? kCoefEditCount / 2 : kCoefEditCount;
   for (int i = 0; i < count; ++i) {
     double v = GeneratePart(draws);
-    if (i == 0) v = 1.0;
-    if (!real_mode && i == 5) v = 0.0;
+    if (i == CoefIndex(4, Part::kRe)) v = 1.0;
+    if (i == CoefIndex(4, Part::kIm)) v = 0.0;
     view.SetCoefText(i, DoubleToText(v, decimal_separator));
   }
 }
@@ -52,8 +53,8 @@ std::string EquationPiece(const FormView& view) {
   const bool real_mode = view.OnlyRealCoef();
   std::string piece = "\n\nf(x) = ";
   for (int p = 0; p <= 4; ++p) {
-    const std::string re = view.CoefText(4 - p);
-    piece += real_mode ? re : "(" + re + " + " + view.CoefText(9 - p) + "i)";
+    const std::string re = view.Coef(p, Part::kRe);
+    piece += real_mode ? re : "(" + re + " + " + view.Coef(p, Part::kIm) + "i)";
     piece += kPowerSuffix[p];
   }
   return piece;
@@ -61,12 +62,13 @@ std::string EquationPiece(const FormView& view) {
 
 void WriteRecord(const FormView& view, ReportFile& report) {
   report.Write(EquationPiece(view));
-  for (int k = 1; k <= 4; ++k) {
-    report.Write("\nz" + std::to_string(k) + " = " + view.RootText(k - 1) + " +- " + view.RootText(k + 3));
+  for (int k = 1; k <= kRowCount; ++k) {
+    const ResultRow row = view.RowAt(k);
+    report.Write("\nz" + std::to_string(k) + " = " + row.root_re + " +- " + row.root_im);
   }
-  for (int k = 1; k <= 4; ++k) {
-    report.Write("\nf(z" + std::to_string(k) + ") = " + view.ResidualText(k - 1) + " +- " +
-                 view.ResidualText(k + 3));
+  for (int k = 1; k <= kRowCount; ++k) {
+    const ResultRow row = view.RowAt(k);
+    report.Write("\nf(z" + std::to_string(k) + ") = " + row.value_re + " +- " + row.value_im);
   }
 }
 

@@ -1,6 +1,6 @@
-#include "app/commands/text_form_view.h"
+#include "core/commands/text_form_view.h"
 
-#include "app/commands/commands.h"
+#include "core/commands/commands.h"
 
 namespace kalvo {
 

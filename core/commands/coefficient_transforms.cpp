@@ -2,17 +2,16 @@
 // computed from the values read, never from one already replaced, and nothing is written
 // until every value is computed, so a fault leaves the window unchanged.
 
-#include "app/commands/coefficient_edits.h"
-#include "app/commands/commands.h"
+#include "core/commands/coefficient_edits.h"
+#include "core/commands/commands.h"
 #include "numeric/fp.h"
 
 namespace kalvo {
 
 namespace {
 
-// Index of the real part of the coefficient of z^power; the imaginary part is 5 further on.
-constexpr int RealIndex(int power) { return 4 - power; }
-constexpr int ImagIndex(int power) { return 9 - power; }
+constexpr int RealIndex(int power) { return CoefIndex(power, Part::kRe); }
+constexpr int ImagIndex(int power) { return CoefIndex(power, Part::kIm); }
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/commands/draw_source.h"
-#include "app/commands/form_view.h"
+#include "core/commands/draw_source.h"
+#include "core/commands/form_view.h"
 
 namespace kalvo {
 

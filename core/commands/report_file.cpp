@@ -1,10 +1,10 @@
-#include "app/commands/report_file.h"
+#include "core/commands/report_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "numeric/exceptions.h"
+#include "errors/exceptions.h"
 
 namespace kalvo {
 

@@ -1,6 +1,6 @@
-#include "app/commands/coefficient_edits.h"
+#include "core/commands/coefficient_edits.h"
 
-#include "app/text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace kalvo {
 

@@ -1,7 +1,7 @@
-#include "app/text/decimal_value.h"
-#include "app/text/number_syntax.h"
-#include "app/text/number_text.h"
-#include "numeric/exceptions.h"
+#include "core/text/decimal_value.h"
+#include "core/text/number_syntax.h"
+#include "core/text/number_text.h"
+#include "errors/exceptions.h"
 
 namespace kalvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/text/number_syntax.h"
+#include "core/text/number_syntax.h"
 
 namespace kalvo {
 namespace {

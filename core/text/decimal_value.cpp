@@ -1,4 +1,4 @@
-#include "app/text/decimal_value.h"
+#include "core/text/decimal_value.h"
 
 #include <algorithm>
 #include <array>

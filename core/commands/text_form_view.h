@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/form_view.h"
+#include "core/commands/form_view.h"
 
 namespace kalvo {
 
