@@ -1,0 +1,134 @@
+// The module's documentation, in numpy's docstring style.
+#pragma once
+
+namespace kalvo::python {
+
+inline constexpr const char* kModuleDoc = R"(Roots of many polynomials of degree 1 to 4 at once, with proved error bounds.
+
+roots(c)            the roots of every row of c, highest power first as in numpy.roots
+certified_roots(c)  the same roots and, for each, a radius within which a true root lies
+
+Both take stacks of any shape (..., m), 2 <= m <= 5, release the GIL while solving and
+spread large stacks over all cores.
+)";
+
+inline constexpr const char* kRootsDoc = R"(roots(c, *, threads=None)
+
+Roots of every polynomial in a stack.
+
+Parameters
+----------
+c : array_like, shape (..., m)
+    Polynomial coefficients, highest power first as in `numpy.roots`; each row along
+    the last axis is one polynomial, ``2 <= m <= 5``. Real or complex, in any memory
+    layout; booleans, integers and narrower floats are converted to float64,
+    complex64 to complex128.
+threads : int, optional
+    The most threads to solve on; by default as many as the machine has cores.
+    Stacks of a few thousand rows are solved on the calling thread.
+
+Returns
+-------
+roots : ndarray of complex128, shape (..., m - 1)
+    The roots of each row, ascending by real part, then by imaginary part. A row
+    whose leading coefficients are zero has a lower degree d: its first d entries
+    hold its roots and the rest are ``nan+nanj`` (all of them when d is 0).
+
+Raises
+------
+ValueError
+    If `c` is a scalar, its last axis does not hold 2 to 5 coefficients, a
+    coefficient is inf or nan (the message names the first such row), or
+    `threads` is less than 1.
+TypeError
+    If `c` does not hold real or complex numbers of at most double precision,
+    or `threads` is not an integer.
+
+See Also
+--------
+certified_roots : the same roots, each with a proved error radius.
+numpy.roots : the roots of one polynomial, from its companion matrix.
+
+Notes
+-----
+A root whose modulus exceeds the largest double has infinite parts, with the
+signs of the true root; test with `numpy.isfinite`.
+
+Examples
+--------
+>>> import kalvo
+>>> kalvo.roots([1, -3, 2])
+array([1.+0.j, 2.+0.j])
+>>> kalvo.roots([[0, 2, -1], [1, 0, 1]])
+array([[0.5+0.j, nan+nanj],
+       [0. -1.j, 0. +1.j]])
+)";
+
+inline constexpr const char* kCertifiedRootsDoc = R"(certified_roots(c, *, threads=None)
+
+Roots of every polynomial in a stack, each with a proved error radius.
+
+Parameters
+----------
+c : array_like, shape (..., m)
+    Polynomial coefficients, highest power first as in `numpy.roots`; each row along
+    the last axis is one polynomial, ``2 <= m <= 5``. Real or complex, in any memory
+    layout; booleans, integers and narrower floats are converted to float64,
+    complex64 to complex128.
+threads : int, optional
+    The most threads to solve on; by default as many as the machine has cores.
+    Stacks of a few thousand rows are solved on the calling thread.
+
+Returns
+-------
+roots : ndarray of complex128, shape (..., m - 1)
+    As from `roots`: ascending by real part, then by imaginary part, and
+    ``nan+nanj`` in the entries beyond the degree of a row whose leading
+    coefficients are zero.
+radii : ndarray of float64, shape (..., m - 1)
+    The error bound of each root: the disc ``abs(z - roots[..., i]) <= radii[..., i]``
+    holds a root of the polynomial. inf where nothing tighter is proved and in the
+    entries beyond the degree.
+
+Raises
+------
+ValueError
+    If `c` is a scalar, its last axis does not hold 2 to 5 coefficients, a
+    coefficient is inf or nan (the message names the first such row), or
+    `threads` is less than 1.
+TypeError
+    If `c` does not hold real or complex numbers of at most double precision,
+    or `threads` is not an integer.
+
+See Also
+--------
+roots : the roots alone.
+
+Notes
+-----
+The guarantee is a proof, not an estimate, for the polynomial whose coefficients
+are exactly the given numbers after their conversion to double: every disc of a
+row holds a true root; discs that overlap, directly or through others, form a
+group, and a group of k discs holds exactly k roots counted with multiplicity. A
+disc that meets no other therefore holds exactly one root.
+
+For real coefficients every root either has an imaginary part of exactly 0 or
+comes with its exact conjugate; a root with imaginary part 0 whose disc meets no
+other disc is real.
+
+Roots outside the range of double: a root whose modulus exceeds the largest
+double has infinite parts with the signs of the true root, and radius inf. A root
+below the smallest normal double has its parts rounded to the nearest subnormal
+numbers (or zero), and its radius covers that rounding.
+
+Examples
+--------
+>>> import kalvo
+>>> roots, radii = kalvo.certified_roots([1, 0, -2])
+>>> roots
+array([-1.41421356+0.j,  1.41421356+0.j])
+>>> bool((radii < 1e-15).all())
+True
+)";
+
+}  // namespace kalvo::python

@@ -1,0 +1,12 @@
+import numpy as np
+import numpy.typing as npt
+
+__all__ = ["certified_roots", "roots"]
+
+def roots(c: npt.ArrayLike, *, threads: int | None = None) -> npt.NDArray[np.complex128]:
+    """Roots of every polynomial in a stack `c` of shape (..., m), highest power first."""
+
+def certified_roots(
+    c: npt.ArrayLike, *, threads: int | None = None
+) -> tuple[npt.NDArray[np.complex128], npt.NDArray[np.float64]]:
+    """Roots of every polynomial in a stack `c` of shape (..., m) and their proved error radii."""

@@ -1,0 +1,119 @@
+// The Python module: numpy arrays in and out, the solving done by batch_solve without the GIL.
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include "batch_solve.h"
+#include "docstrings.h"
+
+namespace py = pybind11;
+using namespace pybind11::literals;
+
+namespace kalvo::python {
+namespace {
+
+// As numpy.linalg: integers, booleans and narrower floats widen to float64, complex64 to
+// complex128; extended precision is refused rather than silently rounded.
+py::array AsDoubleArray(py::handle c) {
+  const py::module_ numpy = py::module_::import("numpy");
+  const auto array = numpy.attr("asarray")(c).cast<py::array>();
+  const py::dtype dtype = array.dtype();
+  const char kind = dtype.kind();
+  const bool fits_double = dtype.itemsize() <= (kind == 'c' ? 16 : 8);
+  if (kind == 'c' && fits_double) return numpy.attr("asarray")(array, "dtype"_a = "complex128");
+  if (kind == 'b' || kind == 'i' || kind == 'u' || (kind == 'f' && fits_double))
+    return numpy.attr("asarray")(array, "dtype"_a = "float64");
+  throw py::type_error("coefficients of dtype " + dtype.attr("name").cast<std::string>() +
+                       " are not supported; use real or complex numbers of at most double "
+                       "precision");
+}
+
+CoefficientBatch DescribeBatch(const py::array& array) {
+  if (array.ndim() == 0)
+    throw py::value_error("coefficients must have shape (..., m), got a scalar");
+  const auto last = array.ndim() - 1;
+  const auto row_length = array.shape(last);
+  if (row_length < 2 || row_length > 5)
+    throw py::value_error("the last axis must hold 2 to 5 coefficients (degree 1 to 4), got " +
+                          std::to_string(row_length));
+  CoefficientBatch batch{static_cast<const std::byte*>(array.data()),
+                         array.dtype().kind() == 'c',
+                         {array.shape(), array.shape() + last},
+                         {array.strides(), array.strides() + last},
+                         static_cast<int>(row_length),
+                         array.strides(last)};
+  return batch;
+}
+
+int ThreadCount(py::handle threads) {
+  if (threads.is_none()) return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const auto count = py::module_::import("operator").attr("index")(threads).cast<py::int_>();
+  int overflow = 0;
+  const long long value = PyLong_AsLongLongAndOverflow(count.ptr(), &overflow);
+  if (overflow < 0 || (overflow == 0 && value < 1))
+    throw py::value_error("threads must be at least 1");
+  return overflow > 0 || value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+std::string RowName(const CoefficientBatch& batch, std::int64_t row) {
+  if (batch.shape.empty()) return "the row";
+  std::string index;
+  for (std::size_t axis = batch.shape.size(); axis-- > 0;) {
+    const std::string part = std::to_string(row % batch.shape[axis]);
+    index = axis == batch.shape.size() - 1 ? part : part + ", " + index;
+    row /= batch.shape[axis];
+  }
+  return batch.shape.size() == 1 ? "row " + index : "row (" + index + ")";
+}
+
+struct Solved {
+  py::array_t<std::complex<double>> roots;
+  std::optional<py::array_t<double>> radii;
+};
+
+Solved Solve(py::handle c, py::handle threads, bool with_radii) {
+  const py::array coefficients = AsDoubleArray(c);
+  const CoefficientBatch batch = DescribeBatch(coefficients);
+  const int thread_count = ThreadCount(threads);
+  std::vector<py::ssize_t> shape(batch.shape.begin(), batch.shape.end());
+  shape.push_back(batch.row_length - 1);
+  Solved solved{py::array_t<std::complex<double>>(shape), std::nullopt};
+  if (with_radii) solved.radii.emplace(shape);
+  const RootsOutput output{solved.roots.mutable_data(),
+                           with_radii ? solved.radii->mutable_data() : nullptr};
+  std::optional<std::int64_t> bad_row;
+  {
+    py::gil_scoped_release unlocked;
+    bad_row = SolveBatch(batch, output, thread_count);
+  }
+  if (bad_row)
+    throw py::value_error("coefficients must be finite, but " + RowName(batch, *bad_row) +
+                          " holds inf or nan");
+  return solved;
+}
+
+}  // namespace
+}  // namespace kalvo::python
+
+PYBIND11_MODULE(_kalvo, module) {
+  using namespace kalvo::python;
+  py::options options;
+  options.disable_function_signatures();  // the docstrings state them in numpy's style
+  module.doc() = kModuleDoc;
+  module.def(
+      "roots", [](py::handle c, py::handle threads) { return Solve(c, threads, false).roots; },
+      "c"_a, py::kw_only(), "threads"_a = py::none(), kRootsDoc);
+  module.def(
+      "certified_roots",
+      [](py::handle c, py::handle threads) {
+        Solved solved = Solve(c, threads, true);
+        return py::make_tuple(solved.roots, *solved.radii);
+      },
+      "c"_a, py::kw_only(), "threads"_a = py::none(), kCertifiedRootsDoc);
+}
