@@ -1,0 +1,139 @@
+#include "aberth.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+
+#include "closed_form.h"
+
+namespace kalvo::certified {
+namespace {
+
+constexpr int kMaxSweeps = 40;
+
+// Approximations closer than this, relative to their size, are treated as coincident: the
+// closed form leaves a near-multiple root about sqrt(u) apart at best.
+constexpr double kCoincident = 0x1p-16;
+
+// Aberth cannot pull equal approximations apart, nor turn real or conjugate approximations
+// of a real polynomial into anything else: spread such near-coincident ones on a small
+// circle, at an angle that breaks the symmetry about the real axis.
+void SpreadCoincident(std::span<Complex> w) {
+  const Complex direction = std::polar(1.0, std::numbers::pi / 4);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    for (std::size_t j = i + 1; j < w.size(); ++j) {
+      const double size = std::max({Magnitude(w[i]), Magnitude(w[j]), 0x1p-900});
+      const bool coincident = Magnitude(w[i] - w[j]) <= kCoincident * size;
+      const bool conjugate = w[i] == std::conj(w[j]) && w[i].imag() != 0 &&
+                             std::abs(w[i].imag()) <= kCoincident * size;
+      if (!coincident && !conjugate) continue;
+      const Complex centre = 0.5 * (w[i] + w[j]);
+      const double offset = std::max(0.5 * Magnitude(w[i] - w[j]), kCoincident * size);
+      w[i] = centre + offset * direction;
+      w[j] = centre - offset * direction;
+    }
+  }
+}
+
+struct Step {
+  bool converged;
+  Complex correction;
+};
+
+Step AberthStep(const Polynomial& p, std::span<const Complex> w, std::size_t i) {
+  const Evaluation e = Evaluate(p, w[i]);
+  if (Magnitude(e.value) <= e.error) return {true, 0};
+  // sum_j 1/(w_i - w_j) = numerator / product, so that the step needs one division.
+  Complex product = 1;
+  Complex numerator = 0;
+  for (std::size_t j = 0; j < w.size(); ++j) {
+    if (j == i) continue;
+    const Complex d = w[i] - w[j];
+    numerator = Mul(numerator, d) + product;
+    product = Mul(product, d);
+  }
+  const Complex correction =
+      Div(Mul(e.value, product), Mul(e.derivative, product) - Mul(e.value, numerator));
+  if (!IsFinite(correction)) return {true, 0};
+  return {Magnitude(correction) <= 4 * kUnitRoundoff * Magnitude(w[i]), correction};
+}
+
+// One Gauss–Seidel sweep over the roots not yet converged; true when all have.
+bool Sweep(const Polynomial& p, std::span<Complex> w, std::span<bool> converged) {
+  bool all = true;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (converged[i]) continue;
+    const Step step = AberthStep(p, w, i);
+    w[i] -= step.correction;
+    converged[i] = step.converged;
+    all = all && step.converged;
+  }
+  return all;
+}
+
+// Divides p by (w - root): from the constant term when root is larger than the typical root,
+// where that is the stable direction, else from the leading term.
+void DivideOut(std::array<Complex, 5>& c, int& degree, Complex root, double typical) {
+  if (Magnitude(root) > typical) {
+    Complex carry = Div(-c[0], root);
+    for (int k = 1; k < degree; ++k) {
+      const Complex next = Div(carry - c[k], root);
+      c[k - 1] = carry;
+      carry = next;
+    }
+    c[degree - 1] = carry;
+  } else {
+    Complex carry = c[degree];
+    for (int k = degree - 1; k >= 0; --k) {
+      const Complex next = c[k] + Mul(root, carry);
+      c[k] = carry;
+      carry = next;
+    }
+  }
+  c[degree] = 0;
+  --degree;
+}
+
+// Small roots lost to cancellation in the closed form do not come back by polishing within
+// the sweep cap: divide out the converged roots and take fresh approximations of the others
+// from the closed form of the quotient.
+void ResolveQuotient(const Polynomial& p, std::span<Complex> w, std::span<const bool> converged) {
+  std::array<Complex, 5> c = p.coefficients;
+  int degree = p.degree;
+  const double typical =
+      std::pow(Magnitude(p.coefficients[0]) / Magnitude(p.coefficients[p.degree]), 1.0 / p.degree);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (converged[i]) DivideOut(c, degree, w[i], typical);
+  }
+  std::array<Complex, 4> monic{};
+  for (int k = 0; k < degree; ++k) monic[k] = Div(c[k], c[degree]);
+  const auto fresh = MonicClosedFormRoots(degree, monic);
+  int next = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (converged[i]) continue;
+    if (IsFinite(fresh[next])) w[i] = fresh[next];
+    ++next;
+  }
+}
+
+}  // namespace
+
+void Polish(const Polynomial& p, std::span<Complex> w) {
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!IsFinite(w[i])) w[i] = std::polar(1.0, 1.0 + static_cast<double>(i));
+  }
+  SpreadCoincident(w);
+  std::array<bool, 4> converged_storage{};
+  const std::span<bool> converged(converged_storage.data(), w.size());
+  if (Sweep(p, w, converged)) return;
+  if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
+    ResolveQuotient(p, w, converged);
+    SpreadCoincident(w);
+    std::fill(converged.begin(), converged.end(), false);
+  }
+  for (int sweep = 1; sweep < kMaxSweeps; ++sweep) {
+    if (Sweep(p, w, converged)) return;
+  }
+}
+
+}  // namespace kalvo::certified

@@ -1,0 +1,24 @@
+// The proof: inclusion discs around distinct approximations of all roots.
+//
+// For pairwise distinct w_1..w_n and p of degree n, the discs about w_i of radius
+// n·|p(w_i)| / |b_n·prod_{j != i}(w_i - w_j)| contain all roots, and every connected group of m
+// of them contains exactly m. The radii here bound that quantity from above, with every
+// rounding of p(w_i) and of the distances accounted for.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "polynomial.h"
+
+namespace kalvo::certified {
+
+std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w);
+
+// Whether the discs may share a point; a rounding-safe "no" for proofs of isolation.
+bool MayMeet(Complex a, double radius_a, Complex b, double radius_b);
+
+// group[i] is the smallest index of the discs connected to disc i through meeting discs.
+std::array<int, 4> Groups(std::span<const Complex> w, std::span<const double> radii);
+
+}  // namespace kalvo::certified

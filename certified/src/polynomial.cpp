@@ -1,0 +1,68 @@
+#include "polynomial.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace kalvo::certified {
+namespace {
+
+// Complex Horner: each product errs by at most sqrt(2)·gamma_2 and each sum by one unit, so
+// degree n errs by at most ((1 + 2.9u)(1 + u))^n - 1 < 3.9·n·u times sum |b_k| |w|^k; the
+// margin also covers the rounding of that sum itself.
+constexpr double HornerErrorFactor(int degree) { return (4 * degree + 4) * kUnitRoundoff; }
+
+// Rounding of the Horner products below the normal range, per unit of sum |w|^k.
+constexpr double kUnderflowError = 0x1p-1068;
+
+int Exponent(Complex z) { return std::ilogb(std::max(std::abs(z.real()), std::abs(z.imag()))); }
+
+int CeilDiv(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+}  // namespace
+
+Evaluation Evaluate(const Polynomial& p, Complex w) {
+  const double w_magnitude = Magnitude(w);
+  Complex value = p.coefficients[p.degree];
+  Complex derivative = 0;
+  double bound = p.magnitudes[p.degree];
+  double powers = 1;
+  for (int k = p.degree - 1; k >= 0; --k) {
+    derivative = Mul(derivative, w) + value;
+    value = Mul(value, w) + p.coefficients[k];
+    bound = bound * w_magnitude + p.magnitudes[k];
+    powers = powers * w_magnitude + 1;
+  }
+  const double error = HornerErrorFactor(p.degree) * bound +
+                       (p.coefficient_error + kUnderflowError) * powers;
+  return {value, derivative, RoundUp(error)};
+}
+
+ScaledPolynomial Scale(std::span<const Complex> c) {
+  const int n = static_cast<int>(c.size()) - 1;
+  const int top = Exponent(c[n]);
+  // The smallest e with |c_k| 2^(e·k) <= about |c_n| 2^(e·n) for every k: the roots then have
+  // modulus below about 4 and no scaled coefficient exceeds the leading one.
+  int e = INT_MIN;
+  for (int k = 0; k < n; ++k) {
+    if (c[k] != Complex(0)) e = std::max(e, CeilDiv(Exponent(c[k]) - top, n - k));
+  }
+  const int f = -(top + e * n);
+  ScaledPolynomial scaled;
+  scaled.scale_exponent = e;
+  Polynomial& p = scaled.polynomial;
+  p.degree = n;
+  p.real = true;
+  for (int k = 0; k <= n; ++k) {
+    const int shift = f + e * k;
+    const Complex b{std::ldexp(c[k].real(), shift), std::ldexp(c[k].imag(), shift)};
+    if (std::ldexp(b.real(), -shift) != c[k].real() || std::ldexp(b.imag(), -shift) != c[k].imag()) {
+      p.coefficient_error = 0x1p-1074;
+    }
+    p.coefficients[k] = b;
+    p.magnitudes[k] = RoundUp(Magnitude(b));
+    p.real = p.real && c[k].imag() == 0;
+  }
+  return scaled;
+}
+
+}  // namespace kalvo::certified

@@ -1,0 +1,38 @@
+// The polynomial the solver works on: the caller's, with zero roots split off and z = 2^e·w
+// scaled so that the leading coefficient has magnitude in [1, 2) and no coefficient is larger.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "arithmetic.h"
+
+namespace kalvo::certified {
+
+struct Polynomial {
+  int degree = 0;
+  std::array<Complex, 5> coefficients{};  // coefficients[k] multiplies w^k
+  std::array<double, 5> magnitudes{};     // upper bounds of |coefficients[k]|
+  bool real = false;                      // every imaginary part is zero
+  // Bound on |exact scaled coefficient - stored coefficient|, nonzero only where scaling
+  // underflowed: the proof then covers the exact polynomial as a perturbation of this one.
+  double coefficient_error = 0;
+};
+
+struct Evaluation {
+  Complex value;       // p(w) in floating point
+  Complex derivative;  // p'(w) in floating point
+  double error;        // bound on |exact p(w) - value|, for the exact caller's polynomial
+};
+
+Evaluation Evaluate(const Polynomial& p, Complex w);
+
+// The caller's nonzero coefficients c[0..n] (c[0] and c[n] nonzero) as a scaled polynomial;
+// the roots of the caller's polynomial are 2^scale_exponent times its roots.
+struct ScaledPolynomial {
+  Polynomial polynomial;
+  int scale_exponent = 0;
+};
+ScaledPolynomial Scale(std::span<const Complex> c);
+
+}  // namespace kalvo::certified
