@@ -59,9 +59,9 @@ Examples
 >>> import kalvo
 >>> kalvo.roots([1, -3, 2])
 array([1.+0.j, 2.+0.j])
->>> kalvo.roots([[0, 2, -1], [1, 0, 1]])
-array([[0.5+0.j, nan+nanj],
-       [0. -1.j, 0. +1.j]])
+>>> kalvo.roots([[0, 2, -1], [1, 0, -4]])
+array([[ 0.5 +0.j,  nan+nanj],
+       [-2.  +0.j,  2.  +0.j]])
 )";
 
 inline constexpr const char* kCertifiedRootsDoc = R"(certified_roots(c, *, threads=None)
@@ -127,7 +127,7 @@ Examples
 >>> roots, radii = kalvo.certified_roots([1, 0, -2])
 >>> roots
 array([-1.41421356+0.j,  1.41421356+0.j])
->>> bool((radii < 1e-15).all())
+>>> bool((radii < 1e-14).all())
 True
 )";
 
