@@ -1,0 +1,144 @@
+"""kalvo.certified_roots against numpy on a million quartics per family, in one process.
+
+    PYTHONPATH=build/python /usr/bin/python3 bench/python/bench_numpy_comparison.py
+
+Times per quartic, median and range over the rounds: kalvo.certified_roots on the whole
+array (one thread, then all cores), numpy.roots in a loop over a sample (scaled), and
+numpy.linalg.eigvals on the companion matrices of the whole array (building them included).
+Accuracy: the largest relative error of any root on a sample, against mpmath at high precision.
+"""
+
+import argparse
+import itertools
+import os
+import platform
+import statistics
+import subprocess
+import time
+
+# Every method on one core: numpy's linear algebra must not start threads of its own.
+for variable in ("OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS"):
+    os.environ[variable] = "1"
+
+import mpmath  # noqa: E402
+import numpy as np  # noqa: E402
+
+import kalvo  # noqa: E402
+
+DEGREE = 4
+EIGVALS_CHUNK = 1 << 17
+
+
+def _from_roots(roots):
+    """Coefficients, highest power first, of the monic polynomials with these roots (rounded)."""
+    coefficients = np.zeros(roots.shape[:-1] + (DEGREE + 1,), dtype=roots.dtype)
+    coefficients[..., 0] = 1
+    for k in range(DEGREE):
+        coefficients[..., 1:] = coefficients[..., 1:] - roots[..., k : k + 1] * coefficients[..., :-1]
+    return coefficients
+
+
+def _spread_moduli(rng, rows):
+    return 10.0 ** rng.uniform(-6, 6, (rows, DEGREE))
+
+
+FAMILIES = {
+    "random real": lambda rng, rows: rng.uniform(-100, 100, (rows, DEGREE + 1)),
+    "random complex": lambda rng, rows: rng.uniform(-100, 100, (rows, DEGREE + 1))
+    + 1j * rng.uniform(-100, 100, (rows, DEGREE + 1)),
+    "spread real": lambda rng, rows: _from_roots(_spread_moduli(rng, rows) * rng.choice([-1.0, 1.0], (rows, DEGREE))),
+    "spread complex": lambda rng, rows: _from_roots(
+        _spread_moduli(rng, rows) * np.exp(2j * np.pi * rng.uniform(0, 1, (rows, DEGREE)))
+    ),
+}
+
+
+def kalvo_one_thread(c):
+    return kalvo.certified_roots(c, threads=1)[0]
+
+
+def kalvo_all_cores(c):
+    return kalvo.certified_roots(c)[0]
+
+
+def numpy_roots_loop(c):
+    return np.array([np.roots(row) for row in c])
+
+
+def numpy_eigvals(c):
+    """numpy.linalg.eigvals of the companion matrices, in chunks that keep memory modest."""
+    found = np.empty(c.shape[:-1] + (DEGREE,), dtype=complex)
+    for start in range(0, len(c), EIGVALS_CHUNK):
+        chunk = c[start : start + EIGVALS_CHUNK]
+        companion = np.zeros((len(chunk), DEGREE, DEGREE), dtype=chunk.dtype)
+        companion[:, 0, :] = -chunk[:, 1:] / chunk[:, :1]
+        companion[:, np.arange(1, DEGREE), np.arange(DEGREE - 1)] = 1
+        found[start : start + EIGVALS_CHUNK] = np.linalg.eigvals(companion)
+    return found
+
+
+# name, function, whether it runs on the whole array (else on the timing sample only)
+METHODS = [
+    ("kalvo.certified_roots, 1 thread", kalvo_one_thread, True),
+    ("kalvo.certified_roots, all cores", kalvo_all_cores, True),
+    ("numpy.roots loop", numpy_roots_loop, False),
+    ("numpy.linalg.eigvals batched", numpy_eigvals, True),
+]
+
+
+def true_roots(row):
+    with mpmath.workdps(40):
+        return mpmath.polyroots([mpmath.mpc(c) for c in row], maxsteps=1000, extraprec=400, cleanup=False)
+
+
+def largest_relative_error(found, truth):
+    """Over the roots of one row, matched to the true ones in the way that fits best."""
+    with mpmath.workdps(40):
+        errors = [[float(abs(mpmath.mpc(z) - t) / abs(t)) for t in truth] for z in found]
+    return min(max(errors[i][j] for i, j in enumerate(order)) for order in itertools.permutations(range(DEGREE)))
+
+
+def timed(function, c, rounds):
+    seconds = []
+    for _ in range(rounds):
+        start = time.perf_counter()
+        found = function(c)
+        seconds.append((time.perf_counter() - start) / len(c))
+    return found, seconds
+
+
+def cpu_model():
+    for line in subprocess.run(["lscpu"], capture_output=True, text=True).stdout.splitlines():
+        if line.startswith("Model name:"):
+            return line.split(":", 1)[1].strip()
+    return platform.processor()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--rows", type=int, default=10**6, help="quartics per family")
+    parser.add_argument("--loop-rows", type=int, default=10**4, help="sample for the numpy.roots loop")
+    parser.add_argument("--truth-rows", type=int, default=500, help="sample checked against mpmath")
+    parser.add_argument("--rounds", type=int, default=5)
+    args = parser.parse_args()
+
+    print(f"CPU: {cpu_model()}, {os.cpu_count()} logical cores; numpy {np.__version__}")
+    print(f"{args.rows} quartics per family, numpy.roots on {args.loop_rows}, errors on {args.truth_rows}; "
+          f"{args.rounds} rounds\n")
+    print("| family | method | ns per quartic, median (range) | kalvo 1 thread faster by | max relative error |")
+    print("|---|---|---|---|---|")
+    for number, (family, make) in enumerate(FAMILIES.items()):
+        c = make(np.random.default_rng(number), args.rows)
+        truth = [true_roots(row) for row in c[: args.truth_rows]]
+        reference = None
+        for name, function, whole in METHODS:
+            found, seconds = timed(function, c if whole else c[: args.loop_rows], args.rounds)
+            median = statistics.median(seconds)
+            reference = reference or median
+            error = max(largest_relative_error(z, t) for z, t in zip(found, truth))
+            print(f"| {family} | {name} | {median * 1e9:.0f} ({min(seconds) * 1e9:.0f}-{max(seconds) * 1e9:.0f}) "
+                  f"| {median / reference:.1f}x | {error:.1e} |", flush=True)
+
+
+if __name__ == "__main__":
+    main()
