@@ -40,4 +40,7 @@ inline double RoundDown(double x) {
   return y > 0 ? y : 0;
 }
 
+// The radius of a disc that covers a disc of the given radius whose centre moved this far.
+inline double GrownRadius(double radius, double move) { return RoundUp(radius + RoundUp(move)); }
+
 }  // namespace kalvo::certified

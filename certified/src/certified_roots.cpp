@@ -27,24 +27,10 @@ std::array<ScaledRoot, 4> SolveScaled(const certified::Polynomial& p) {
   const std::span<Complex> approximations(w.data(), n);
   certified::Polish(p, approximations);
   std::array<double, 4> radii = certified::InclusionRadii(p, approximations);
-  std::array<Complex, 4> placed = w;
-  const std::span<Complex> placed_span(placed.data(), n);
-  if (certified::PlaceClustersOnCircles(p, placed_span, std::span(radii.data(), n))) {
-    const auto placed_radii = certified::InclusionRadii(p, placed_span);
-    double before = 0;
-    double after = 0;
-    for (int i = 0; i < n; ++i) {
-      if (placed[i] == w[i]) continue;
-      before = std::max(before, radii[i]);
-      after = std::max(after, placed_radii[i]);
-    }
-    if (after < before) {
-      w = placed;
-      radii = placed_radii;
-    }
-  }
+  const std::span<double> radii_span(radii.data(), n);
   // From here on the centres only move with their discs growing to cover the old ones.
-  if (p.real) certified::SettleRealCoefficients(approximations, std::span(radii.data(), n));
+  certified::SettleClusters(p, approximations, radii_span);
+  if (p.real) certified::SettleRealCoefficients(approximations, radii_span);
   std::array<ScaledRoot, 4> roots{};
   for (int i = 0; i < n; ++i) roots[i] = {w[i], radii[i]};
   return roots;
