@@ -42,7 +42,8 @@ struct Step {
 
 Step AberthStep(const Polynomial& p, std::span<const Complex> w, std::size_t i) {
   const Evaluation e = Evaluate(p, w[i]);
-  if (Magnitude(e.value) <= e.error) return {true, 0};
+  // The error bound is pessimistic: a residual below it still carries one useful step.
+  const bool at_noise = Magnitude(e.value) <= e.error;
   // sum_j 1/(w_i - w_j) = numerator / product, so that the step needs one division.
   Complex product = 1;
   Complex numerator = 0;
@@ -55,7 +56,7 @@ Step AberthStep(const Polynomial& p, std::span<const Complex> w, std::size_t i) 
   const Complex correction =
       Div(Mul(e.value, product), Mul(e.derivative, product) - Mul(e.value, numerator));
   if (!IsFinite(correction)) return {true, 0};
-  return {Magnitude(correction) <= 4 * kUnitRoundoff * Magnitude(w[i]), correction};
+  return {at_noise || Magnitude(correction) <= 4 * kUnitRoundoff * Magnitude(w[i]), correction};
 }
 
 // One Gauss–Seidel sweep over the roots not yet converged; true when all have.
