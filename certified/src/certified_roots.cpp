@@ -55,6 +55,11 @@ CertifiedRoot Unscaled(const ScaledRoot& root, int exponent) {
           ScaledRadius(root.radius, -own), exponent + own};
 }
 
+bool Before(const ScaledRoot& a, const ScaledRoot& b) {
+  if (a.value.real() != b.value.real()) return a.value.real() < b.value.real();
+  return a.value.imag() < b.value.imag();
+}
+
 }  // namespace
 
 CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients) {
@@ -80,11 +85,11 @@ CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients
     std::copy_n(found.begin(), top - zeros, roots.begin() + zeros);
     exponent = scaled.scale_exponent;
   }
-  // All share one scale here, so their order is that of the caller's roots.
-  std::sort(roots.begin(), roots.begin() + top, [](const ScaledRoot& a, const ScaledRoot& b) {
-    if (a.value.real() != b.value.real()) return a.value.real() < b.value.real();
-    return a.value.imag() < b.value.imag();
-  });
+  // All share one scale here, so their order is that of the caller's roots. Insertion sort:
+  // at most four, and std::sort's bounds confuse GCC's array-bounds warning.
+  for (int i = 1; i < top; ++i) {
+    for (int j = i; j > 0 && Before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+  }
   for (int i = 0; i < top; ++i) result.roots[i] = Unscaled(roots[i], exponent);
   return result;
 }
