@@ -25,8 +25,7 @@ std::array<ScaledRoot, 4> SolveScaled(const certified::Polynomial& p) {
   const int n = p.degree;
   std::array<Complex, 4> w = certified::ClosedFormRoots(p);
   const std::span<Complex> approximations(w.data(), n);
-  certified::Polish(p, approximations);
-  std::array<double, 4> radii = certified::InclusionRadii(p, approximations);
+  std::array<double, 4> radii = certified::PolishWithRadii(p, approximations);
   const std::span<double> radii_span(radii.data(), n);
   // From here on the centres only move with their discs growing to cover the old ones.
   certified::SettleClusters(p, approximations, radii_span);
@@ -38,20 +37,20 @@ std::array<ScaledRoot, 4> SolveScaled(const certified::Polynomial& p) {
 
 // radius·2^exponent, rounded up where that leaves the normal range.
 double ScaledRadius(double radius, int exponent) {
-  const double scaled = std::ldexp(radius, exponent);
-  return std::ldexp(scaled, -exponent) == radius ? scaled : certified::RoundUp(scaled);
+  const double scaled = certified::TimesPowerOfTwo(radius, exponent);
+  return certified::TimesPowerOfTwo(scaled, -exponent) == radius ? scaled : certified::RoundUp(scaled);
 }
 
 // value·2^exponent as the caller sees it: exponent 0 when that is an exact normal double.
 CertifiedRoot Unscaled(const ScaledRoot& root, int exponent) {
-  const Complex value{std::ldexp(root.value.real(), exponent), std::ldexp(root.value.imag(), exponent)};
+  // Adding 0 turns a negative zero positive.
+  const Complex value = certified::TimesPowerOfTwo(root.value, exponent) + Complex(0, 0);
   const double larger = std::max(std::abs(value.real()), std::abs(value.imag()));
   const bool exact = std::isfinite(larger) && (larger == 0 || larger >= 0x1p-1022) &&
-                     std::ldexp(value.real(), -exponent) == root.value.real() &&
-                     std::ldexp(value.imag(), -exponent) == root.value.imag();
+                     certified::TimesPowerOfTwo(value, -exponent) == root.value;
   if (exact) return {value, ScaledRadius(root.radius, exponent), 0};
-  const int own = std::ilogb(std::max(std::abs(root.value.real()), std::abs(root.value.imag())));
-  return {{std::ldexp(root.value.real(), -own), std::ldexp(root.value.imag(), -own)},
+  const int own = certified::BinaryExponent(std::max(std::abs(root.value.real()), std::abs(root.value.imag())));
+  return {certified::TimesPowerOfTwo(root.value, -own) + Complex(0, 0),
           ScaledRadius(root.radius, -own), exponent + own};
 }
 
