@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "closed_form.h"
+#include "inclusion.h"
 
 namespace kalvo::certified {
 namespace {
@@ -22,8 +23,10 @@ void SpreadCoincident(std::span<Complex> w) {
   const Complex direction = std::polar(1.0, std::numbers::pi / 4);
   for (std::size_t i = 0; i < w.size(); ++i) {
     for (std::size_t j = i + 1; j < w.size(); ++j) {
-      const double size = std::max({Magnitude(w[i]), Magnitude(w[j]), 0x1p-900});
-      const bool coincident = Magnitude(w[i] - w[j]) <= kCoincident * size;
+      // Sums of absolute parts: within a factor sqrt(2) of the moduli, and cheap.
+      const auto size_of = [](Complex z) { return std::abs(z.real()) + std::abs(z.imag()); };
+      const double size = std::max({size_of(w[i]), size_of(w[j]), 0x1p-900});
+      const bool coincident = size_of(w[i] - w[j]) <= kCoincident * size;
       const bool conjugate = w[i] == std::conj(w[j]) && w[i].imag() != 0 &&
                              std::abs(w[i].imag()) <= kCoincident * size;
       if (!coincident && !conjugate) continue;
@@ -35,14 +38,20 @@ void SpreadCoincident(std::span<Complex> w) {
   }
 }
 
-struct Step {
-  bool converged;
-  Complex correction;
+// Where p was last evaluated for each root and a bound on |p| there: the radii are proved for
+// those points, then grown by the last step.
+struct Evaluated {
+  std::array<Complex, 4> at{};
+  std::array<double, 4> value_bound{};
 };
 
-Step AberthStep(const Polynomial& p, std::span<const Complex> w, std::size_t i) {
+// One Aberth step for w[i]; true when w[i] has converged.
+bool AberthStep(const Polynomial& p, std::span<Complex> w, std::size_t i, Evaluated& evaluated) {
   const Evaluation e = Evaluate(p, w[i]);
-  if (Magnitude(e.value) <= e.error) return {true, 0};
+  evaluated.at[i] = w[i];
+  evaluated.value_bound[i] = ValueBound(e);
+  // The error bound is pessimistic: a residual below it still carries one useful step.
+  const bool at_noise = Magnitude(e.value) <= e.error;
   // sum_j 1/(w_i - w_j) = numerator / product, so that the step needs one division.
   Complex product = 1;
   Complex numerator = 0;
@@ -54,19 +63,19 @@ Step AberthStep(const Polynomial& p, std::span<const Complex> w, std::size_t i) 
   }
   const Complex correction =
       Div(Mul(e.value, product), Mul(e.derivative, product) - Mul(e.value, numerator));
-  if (!IsFinite(correction)) return {true, 0};
-  return {Magnitude(correction) <= 4 * kUnitRoundoff * Magnitude(w[i]), correction};
+  if (!IsFinite(correction)) return true;
+  w[i] -= correction;
+  return at_noise || Magnitude(correction) <= 4 * kUnitRoundoff * Magnitude(w[i]);
 }
 
 // One Gauss–Seidel sweep over the roots not yet converged; true when all have.
-bool Sweep(const Polynomial& p, std::span<Complex> w, std::span<bool> converged) {
+bool Sweep(const Polynomial& p, std::span<Complex> w, std::span<bool> converged,
+           Evaluated& evaluated) {
   bool all = true;
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (converged[i]) continue;
-    const Step step = AberthStep(p, w, i);
-    w[i] -= step.correction;
-    converged[i] = step.converged;
-    all = all && step.converged;
+    converged[i] = AberthStep(p, w, i, evaluated);
+    all = all && converged[i];
   }
   return all;
 }
@@ -118,22 +127,29 @@ void ResolveQuotient(const Polynomial& p, std::span<Complex> w, std::span<const 
 
 }  // namespace
 
-void Polish(const Polynomial& p, std::span<Complex> w) {
+std::array<double, 4> PolishWithRadii(const Polynomial& p, std::span<Complex> w) {
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (!IsFinite(w[i])) w[i] = std::polar(1.0, 1.0 + static_cast<double>(i));
   }
   SpreadCoincident(w);
   std::array<bool, 4> converged_storage{};
   const std::span<bool> converged(converged_storage.data(), w.size());
-  if (Sweep(p, w, converged)) return;
-  if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
-    ResolveQuotient(p, w, converged);
-    SpreadCoincident(w);
-    std::fill(converged.begin(), converged.end(), false);
+  Evaluated evaluated;
+  if (!Sweep(p, w, converged, evaluated)) {
+    if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
+      ResolveQuotient(p, w, converged);
+      SpreadCoincident(w);
+      std::fill(converged.begin(), converged.end(), false);
+    }
+    for (int sweep = 1; sweep < kMaxSweeps && !Sweep(p, w, converged, evaluated); ++sweep) {
+    }
   }
-  for (int sweep = 1; sweep < kMaxSweeps; ++sweep) {
-    if (Sweep(p, w, converged)) return;
+  const std::span<const Complex> at(evaluated.at.data(), w.size());
+  std::array<double, 4> radii = InclusionRadii(p, at, evaluated.value_bound);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    radii[i] = GrownRadius(radii[i], Magnitude(w[i] - at[i]));
   }
+  return radii;
 }
 
 }  // namespace kalvo::certified

@@ -2,8 +2,10 @@
 // the outward rounding the proofs rest on.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 
 namespace kalvo::certified {
 
@@ -29,7 +31,25 @@ inline bool IsFinite(Complex z) { return std::isfinite(z.real()) && std::isfinit
 inline double Magnitude(Complex z) {
   const double s = z.real() * z.real() + z.imag() * z.imag();
   if (s > 0x1p-1000 && s < 0x1p1000) return std::sqrt(s);
+  if (z == Complex(0)) return 0;
   return std::hypot(z.real(), z.imag());
+}
+
+// x·2^k, exact unless the result leaves the normal range; a multiplication where 2^k is a
+// normal double, as ldexp costs a library call.
+inline double TimesPowerOfTwo(double x, int k) {
+  if (k < -1022 || k > 1023) return std::ldexp(x, k);
+  return x * std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+}
+
+inline Complex TimesPowerOfTwo(Complex z, int k) {
+  return {TimesPowerOfTwo(z.real(), k), TimesPowerOfTwo(z.imag(), k)};
+}
+
+// The exponent of a nonzero finite x, as std::ilogb, read from its bits where x is normal.
+inline int BinaryExponent(double x) {
+  const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff);
+  return biased != 0 ? biased - 1023 : std::ilogb(x);
 }
 
 // Bounds on a non-negative quantity computed with at most 30 roundings of relative size
@@ -39,5 +59,8 @@ inline double RoundDown(double x) {
   const double y = x * (1 - 0x1p-48) - 0x1p-1074;
   return y > 0 ? y : 0;
 }
+
+// The radius of a disc that covers a disc of the given radius whose centre moved this far.
+inline double GrownRadius(double radius, double move) { return RoundUp(radius + RoundUp(move)); }
 
 }  // namespace kalvo::certified

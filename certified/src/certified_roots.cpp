@@ -25,26 +25,11 @@ std::array<ScaledRoot, 4> SolveScaled(const certified::Polynomial& p) {
   const int n = p.degree;
   std::array<Complex, 4> w = certified::ClosedFormRoots(p);
   const std::span<Complex> approximations(w.data(), n);
-  certified::Polish(p, approximations);
-  std::array<double, 4> radii = certified::InclusionRadii(p, approximations);
-  std::array<Complex, 4> placed = w;
-  const std::span<Complex> placed_span(placed.data(), n);
-  if (certified::PlaceClustersOnCircles(p, placed_span, std::span(radii.data(), n))) {
-    const auto placed_radii = certified::InclusionRadii(p, placed_span);
-    double before = 0;
-    double after = 0;
-    for (int i = 0; i < n; ++i) {
-      if (placed[i] == w[i]) continue;
-      before = std::max(before, radii[i]);
-      after = std::max(after, placed_radii[i]);
-    }
-    if (after < before) {
-      w = placed;
-      radii = placed_radii;
-    }
-  }
+  std::array<double, 4> radii = certified::PolishWithRadii(p, approximations);
+  const std::span<double> radii_span(radii.data(), n);
   // From here on the centres only move with their discs growing to cover the old ones.
-  if (p.real) certified::SettleRealCoefficients(approximations, std::span(radii.data(), n));
+  certified::SettleClusters(p, approximations, radii_span);
+  if (p.real) certified::SettleRealCoefficients(approximations, radii_span);
   std::array<ScaledRoot, 4> roots{};
   for (int i = 0; i < n; ++i) roots[i] = {w[i], radii[i]};
   return roots;
@@ -52,21 +37,26 @@ std::array<ScaledRoot, 4> SolveScaled(const certified::Polynomial& p) {
 
 // radius·2^exponent, rounded up where that leaves the normal range.
 double ScaledRadius(double radius, int exponent) {
-  const double scaled = std::ldexp(radius, exponent);
-  return std::ldexp(scaled, -exponent) == radius ? scaled : certified::RoundUp(scaled);
+  const double scaled = certified::TimesPowerOfTwo(radius, exponent);
+  return certified::TimesPowerOfTwo(scaled, -exponent) == radius ? scaled : certified::RoundUp(scaled);
 }
 
 // value·2^exponent as the caller sees it: exponent 0 when that is an exact normal double.
 CertifiedRoot Unscaled(const ScaledRoot& root, int exponent) {
-  const Complex value{std::ldexp(root.value.real(), exponent), std::ldexp(root.value.imag(), exponent)};
+  // Adding 0 turns a negative zero positive.
+  const Complex value = certified::TimesPowerOfTwo(root.value, exponent) + Complex(0, 0);
   const double larger = std::max(std::abs(value.real()), std::abs(value.imag()));
   const bool exact = std::isfinite(larger) && (larger == 0 || larger >= 0x1p-1022) &&
-                     std::ldexp(value.real(), -exponent) == root.value.real() &&
-                     std::ldexp(value.imag(), -exponent) == root.value.imag();
+                     certified::TimesPowerOfTwo(value, -exponent) == root.value;
   if (exact) return {value, ScaledRadius(root.radius, exponent), 0};
-  const int own = std::ilogb(std::max(std::abs(root.value.real()), std::abs(root.value.imag())));
-  return {{std::ldexp(root.value.real(), -own), std::ldexp(root.value.imag(), -own)},
+  const int own = certified::BinaryExponent(std::max(std::abs(root.value.real()), std::abs(root.value.imag())));
+  return {certified::TimesPowerOfTwo(root.value, -own) + Complex(0, 0),
           ScaledRadius(root.radius, -own), exponent + own};
+}
+
+bool Before(const ScaledRoot& a, const ScaledRoot& b) {
+  if (a.value.real() != b.value.real()) return a.value.real() < b.value.real();
+  return a.value.imag() < b.value.imag();
 }
 
 }  // namespace
@@ -94,11 +84,11 @@ CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients
     std::copy_n(found.begin(), top - zeros, roots.begin() + zeros);
     exponent = scaled.scale_exponent;
   }
-  // All share one scale here, so their order is that of the caller's roots.
-  std::sort(roots.begin(), roots.begin() + top, [](const ScaledRoot& a, const ScaledRoot& b) {
-    if (a.value.real() != b.value.real()) return a.value.real() < b.value.real();
-    return a.value.imag() < b.value.imag();
-  });
+  // All share one scale here, so their order is that of the caller's roots. Insertion sort:
+  // at most four, and std::sort's bounds confuse GCC's array-bounds warning.
+  for (int i = 1; i < top; ++i) {
+    for (int j = i; j > 0 && Before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+  }
   for (int i = 0; i < top; ++i) result.roots[i] = Unscaled(roots[i], exponent);
   return result;
 }

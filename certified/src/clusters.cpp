@@ -36,37 +36,52 @@ double ClusterRadius(const Polynomial& p, Complex c, int m) {
 
 }  // namespace
 
-bool PlaceClustersOnCircles(const Polynomial& p, std::span<Complex> w, std::span<const double> radii) {
+void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double> radii) {
   const auto group = Groups(w, radii);
   const int n = static_cast<int>(w.size());
-  bool moved = false;
+  std::array<Complex, 4> placed{};
+  std::array<Complex, 4> centre{};
+  std::array<bool, 4> moved{};
   for (int leader = 0; leader < n; ++leader) {
     if (group[leader] != leader) continue;
     int m = 0;
-    Complex centre = 0;
+    Complex sum = 0;
     double largest = 0;
     for (int i = 0; i < n; ++i) {
       if (group[i] != leader) continue;
       ++m;
-      centre += w[i];
+      sum += w[i];
       largest = std::max(largest, radii[i]);
     }
-    if (m < 2) continue;
-    centre /= m;
-    const double circle = ClusterRadius(p, centre, m);
+    const Complex c = sum / static_cast<double>(m);
+    const double circle = m < 2 ? INFINITY : ClusterRadius(p, c, m);
     // m points evenly on a circle of radius rho give discs of radius about n·2^m·rho/m.
-    if (!(n * std::ldexp(circle, m) / m < largest)) continue;
-    int k = 0;
-    for (int i = 0; i < n; ++i) {
+    const bool worth = n * std::ldexp(circle, m) / m < largest;
+    for (int i = 0, k = 0; i < n; ++i) {
       if (group[i] != leader) continue;
+      placed[i] = w[i];
+      if (!worth) continue;
       // Symmetric about the real axis when the centre is real.
-      const double angle = std::numbers::pi * (2 * k + 1) / m;
-      w[i] = centre + std::polar(circle, angle);
-      ++k;
+      placed[i] = c + std::polar(circle, std::numbers::pi * (2 * k++ + 1) / m);
+      centre[i] = c;
+      moved[i] = true;
     }
-    moved = true;
   }
-  return moved;
+  if (std::find(moved.begin(), moved.end(), true) == moved.end()) return;
+  const std::span<const Complex> points(placed.data(), n);
+  std::array<double, 4> placed_radii = InclusionRadii(p, points);
+  double before = 0;
+  double after = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!moved[i]) continue;
+    placed_radii[i] = GrownRadius(placed_radii[i], Magnitude(placed[i] - centre[i]));
+    placed[i] = centre[i];
+    before = std::max(before, radii[i]);
+    after = std::max(after, placed_radii[i]);
+  }
+  if (!(after < before)) return;
+  std::copy_n(placed.begin(), n, w.begin());
+  std::copy_n(placed_radii.begin(), n, radii.begin());
 }
 
 }  // namespace kalvo::certified

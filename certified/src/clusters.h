@@ -10,9 +10,10 @@
 
 namespace kalvo::certified {
 
-// Replaces the approximations of each group of overlapping discs by points on a circle when
-// that gives the group smaller radii; true when it moved any. The caller computes the radii
-// anew from the final approximations.
-bool PlaceClustersOnCircles(const Polynomial& p, std::span<Complex> w, std::span<const double> radii);
+// Where that gives smaller discs, replaces the approximations of each group of overlapping
+// discs by points on a circle, computes all radii anew, and then reports each such group as
+// its circle's centre repeated, every disc grown to cover the one about its circle point:
+// for a multiple root the centre is far more accurate than any point near it.
+void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double> radii);
 
 }  // namespace kalvo::certified

@@ -31,24 +31,37 @@ double Quotient(int n, double numerator, double lead, std::span<const double> di
 
 }  // namespace
 
-std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w) {
+std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w,
+                                     std::span<const double> value_bounds) {
   std::array<double, 4> radii{};
   const double lead = RoundDown(Magnitude(p.coefficients[p.degree]));
   for (std::size_t i = 0; i < w.size(); ++i) {
-    const Evaluation e = Evaluate(p, w[i]);
-    const double numerator = RoundUp(Magnitude(e.value) + e.error);
     std::array<double, 3> distances{};
     std::size_t count = 0;
     for (std::size_t j = 0; j < w.size(); ++j) {
       if (j != i) distances[count++] = RoundDown(Magnitude(w[i] - w[j]));
     }
-    radii[i] = Quotient(p.degree, numerator, lead, std::span(distances.data(), count));
+    radii[i] = Quotient(p.degree, value_bounds[i], lead, std::span(distances.data(), count));
   }
   return radii;
 }
 
+std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w) {
+  std::array<double, 4> value_bounds{};
+  for (std::size_t i = 0; i < w.size(); ++i) value_bounds[i] = ValueBound(Evaluate(p, w[i]));
+  return InclusionRadii(p, w, std::span(value_bounds.data(), w.size()));
+}
+
 bool MayMeet(Complex a, double radius_a, Complex b, double radius_b) {
-  return RoundDown(Magnitude(a - b)) <= RoundUp(radius_a + radius_b);
+  // Squares rather than a square root, where they stay in the normal range.
+  const Complex d = a - b;
+  const double distance2 = d.real() * d.real() + d.imag() * d.imag();
+  const double reach = RoundUp(radius_a + radius_b);
+  const double reach2 = reach * reach;
+  if (distance2 > 0x1p-1000 && distance2 < 0x1p1000 && reach2 > 0x1p-1000 && reach2 < 0x1p1000) {
+    return RoundDown(distance2) <= RoundUp(reach2);
+  }
+  return RoundDown(Magnitude(d)) <= reach;
 }
 
 std::array<int, 4> Groups(std::span<const Complex> w, std::span<const double> radii) {

@@ -13,6 +13,11 @@
 
 namespace kalvo::certified {
 
+// Radii for approximations w at which value_bounds[i] >= |p(w[i])|.
+std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w,
+                                     std::span<const double> value_bounds);
+
+// The same, evaluating p at w.
 std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w);
 
 // Whether the discs may share a point; a rounding-safe "no" for proofs of isolation.

@@ -14,7 +14,7 @@ constexpr double HornerErrorFactor(int degree) { return (4 * degree + 4) * kUnit
 // Rounding of the Horner products below the normal range, per unit of sum |w|^k.
 constexpr double kUnderflowError = 0x1p-1068;
 
-int Exponent(Complex z) { return std::ilogb(std::max(std::abs(z.real()), std::abs(z.imag()))); }
+int Exponent(Complex z) { return BinaryExponent(std::max(std::abs(z.real()), std::abs(z.imag()))); }
 
 int CeilDiv(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
@@ -54,10 +54,8 @@ ScaledPolynomial Scale(std::span<const Complex> c) {
   p.real = true;
   for (int k = 0; k <= n; ++k) {
     const int shift = f + e * k;
-    const Complex b{std::ldexp(c[k].real(), shift), std::ldexp(c[k].imag(), shift)};
-    if (std::ldexp(b.real(), -shift) != c[k].real() || std::ldexp(b.imag(), -shift) != c[k].imag()) {
-      p.coefficient_error = 0x1p-1074;
-    }
+    const Complex b = TimesPowerOfTwo(c[k], shift);
+    if (TimesPowerOfTwo(b, -shift) != c[k]) p.coefficient_error = 0x1p-1074;
     p.coefficients[k] = b;
     p.magnitudes[k] = RoundUp(Magnitude(b));
     p.real = p.real && c[k].imag() == 0;

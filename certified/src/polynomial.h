@@ -27,6 +27,9 @@ struct Evaluation {
 
 Evaluation Evaluate(const Polynomial& p, Complex w);
 
+// An upper bound of |exact p(w)|.
+inline double ValueBound(const Evaluation& e) { return RoundUp(Magnitude(e.value) + e.error); }
+
 // The caller's nonzero coefficients c[0..n] (c[0] and c[n] nonzero) as a scaled polynomial;
 // the roots of the caller's polynomial are 2^scale_exponent times its roots.
 struct ScaledPolynomial {

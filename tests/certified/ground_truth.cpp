@@ -111,7 +111,7 @@ std::vector<TrueRoot> TrueRoots(std::span<const std::complex<double>> coefficien
   acb_ptr roots = _acb_vec_init(n);
   // Isolated is not enough: a ball about a tiny root may still be wider than the root.
   for (slong prec = 128; prec <= 16384 && truth.empty(); prec *= 2) {
-    if (acb_poly_find_roots(roots, scaled, nullptr, 0, prec) != n) continue;
+    if (acb_poly_find_roots(roots, scaled, nullptr, 4 * prec, prec) != n) continue;
     bool accurate = true;
     for (slong i = 0; i < n; ++i) accurate = accurate && acb_rel_accuracy_bits(roots + i) >= 80;
     if (!accurate) continue;
