@@ -1,5 +1,7 @@
-"""The README's Python example and the docstrings' examples run as written."""
+"""The README's Python example and the docstrings' examples run as written; the type stubs
+name the functions the docstrings name."""
 
+import ast
 import doctest
 import os
 import pathlib
@@ -26,3 +28,17 @@ def test_the_docstring_examples_hold(function):
         runner.run(test)
     results = runner.summarize(verbose=False)
     assert results.attempted > 0 and results.failed == 0
+
+
+def _parameters(arguments):
+    """The names and defaults of a signature, without annotations."""
+    return [a.arg for a in arguments.args], [a.arg for a in arguments.kwonlyargs], [ast.dump(d) for d in arguments.kw_defaults]
+
+
+def test_the_stubs_declare_what_the_module_has():
+    stubs = pathlib.Path(kalvo.__file__).with_name("__init__.pyi")
+    declared = {f.name: f.args for f in ast.parse(stubs.read_text()).body if isinstance(f, ast.FunctionDef)}
+    assert sorted(declared) == sorted(kalvo.__all__)
+    for name, arguments in declared.items():
+        documented = ast.parse(f"def {getattr(kalvo, name).__doc__.splitlines()[0]}: pass").body[0].args
+        assert _parameters(arguments) == _parameters(documented), name
