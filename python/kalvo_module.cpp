@@ -42,13 +42,12 @@ CoefficientBatch DescribeBatch(const py::array& array) {
   if (row_length < 2 || row_length > 5)
     throw py::value_error("the last axis must hold 2 to 5 coefficients (degree 1 to 4), got " +
                           std::to_string(row_length));
-  CoefficientBatch batch{static_cast<const std::byte*>(array.data()),
-                         array.dtype().kind() == 'c',
-                         {array.shape(), array.shape() + last},
-                         {array.strides(), array.strides() + last},
-                         static_cast<int>(row_length),
-                         array.strides(last)};
-  return batch;
+  return {static_cast<const std::byte*>(array.data()),
+          array.dtype().kind() == 'c',
+          {array.shape(), array.shape() + last},
+          {array.strides(), array.strides() + last},
+          static_cast<int>(row_length),
+          array.strides(last)};
 }
 
 int ThreadCount(py::handle threads) {
