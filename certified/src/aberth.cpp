@@ -38,15 +38,9 @@ void SpreadCoincident(std::span<Complex> w) {
   }
 }
 
-// Where p was last evaluated for each root and a bound on |p| there: the radii are proved for
-// those points, then grown by the last step.
-struct Evaluated {
-  std::array<Complex, 4> at{};
-  std::array<double, 4> value_bound{};
-};
-
 // One Aberth step for w[i]; true when w[i] has converged.
-bool AberthStep(const Polynomial& p, std::span<Complex> w, std::size_t i, Evaluated& evaluated) {
+bool AberthStep(const Polynomial& p, std::span<Complex> w, int zeros_below, std::size_t i,
+                Evaluated& evaluated) {
   const Evaluation e = Evaluate(p, w[i]);
   evaluated.at[i] = w[i];
   evaluated.value_bound[i] = ValueBound(e);
@@ -61,20 +55,26 @@ bool AberthStep(const Polynomial& p, std::span<Complex> w, std::size_t i, Evalua
     numerator = Mul(numerator, d) + product;
     product = Mul(product, d);
   }
+  for (int k = 0; k < zeros_below; ++k) {
+    numerator = Mul(numerator, w[i]) + product;
+    product = Mul(product, w[i]);
+  }
   const Complex correction =
       Div(Mul(e.value, product), Mul(e.derivative, product) - Mul(e.value, numerator));
-  if (!IsFinite(correction)) return true;
+  // No step where the products left the double range: not converged, so that a point the
+  // closed form lost to cancellation is taken afresh from the quotient.
+  if (!IsFinite(correction) || product == Complex(0)) return false;
   w[i] -= correction;
-  return at_noise || Magnitude(correction) <= 4 * kUnitRoundoff * Magnitude(w[i]);
+  return at_noise || Magnitude(correction) < 4 * kUnitRoundoff * Magnitude(w[i]);
 }
 
 // One Gauss–Seidel sweep over the roots not yet converged; true when all have.
-bool Sweep(const Polynomial& p, std::span<Complex> w, std::span<bool> converged,
+bool Sweep(const Polynomial& p, std::span<Complex> w, int zeros_below, std::span<bool> converged,
            Evaluated& evaluated) {
   bool all = true;
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (converged[i]) continue;
-    converged[i] = AberthStep(p, w, i, evaluated);
+    converged[i] = AberthStep(p, w, zeros_below, i, evaluated);
     all = all && converged[i];
   }
   return all;
@@ -105,12 +105,13 @@ void DivideOut(std::array<Complex, 5>& c, int& degree, Complex root, double typi
 
 // Small roots lost to cancellation in the closed form do not come back by polishing within
 // the sweep cap: divide out the converged roots and take fresh approximations of the others
-// from the closed form of the quotient.
-void ResolveQuotient(const Polynomial& p, std::span<Complex> w, std::span<const bool> converged) {
-  std::array<Complex, 5> c = p.coefficients;
-  int degree = p.degree;
-  const double typical =
-      std::pow(Magnitude(p.coefficients[0]) / Magnitude(p.coefficients[p.degree]), 1.0 / p.degree);
+// from the closed form of the quotient. part: the coefficients of the polynomial whose roots
+// w approximate.
+void ResolveQuotient(std::span<const Complex> part, std::span<Complex> w, std::span<const bool> converged) {
+  std::array<Complex, 5> c{};
+  std::copy(part.begin(), part.end(), c.begin());
+  int degree = static_cast<int>(w.size());
+  const double typical = std::pow(Magnitude(c[0]) / Magnitude(c[degree]), 1.0 / degree);
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (converged[i]) DivideOut(c, degree, w[i], typical);
   }
@@ -127,7 +128,7 @@ void ResolveQuotient(const Polynomial& p, std::span<Complex> w, std::span<const 
 
 }  // namespace
 
-std::array<double, 4> PolishWithRadii(const Polynomial& p, std::span<Complex> w) {
+Evaluated Polish(const Polynomial& p, std::span<Complex> w, int zeros_below) {
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (!IsFinite(w[i])) w[i] = std::polar(1.0, 1.0 + static_cast<double>(i));
   }
@@ -135,15 +136,19 @@ std::array<double, 4> PolishWithRadii(const Polynomial& p, std::span<Complex> w)
   std::array<bool, 4> converged_storage{};
   const std::span<bool> converged(converged_storage.data(), w.size());
   Evaluated evaluated;
-  if (!Sweep(p, w, converged, evaluated)) {
-    if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
-      ResolveQuotient(p, w, converged);
-      SpreadCoincident(w);
-      std::fill(converged.begin(), converged.end(), false);
-    }
-    for (int sweep = 1; sweep < kMaxSweeps && !Sweep(p, w, converged, evaluated); ++sweep) {
-    }
+  if (Sweep(p, w, zeros_below, converged, evaluated)) return evaluated;
+  if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
+    ResolveQuotient(std::span(p.coefficients.data() + zeros_below, w.size() + 1), w, converged);
+    SpreadCoincident(w);
+    std::fill(converged.begin(), converged.end(), false);
   }
+  for (int sweep = 1; sweep < kMaxSweeps && !Sweep(p, w, zeros_below, converged, evaluated); ++sweep) {
+  }
+  return evaluated;
+}
+
+std::array<double, 4> PolishWithRadii(const Polynomial& p, std::span<Complex> w) {
+  const Evaluated evaluated = Polish(p, w, 0);
   const std::span<const Complex> at(evaluated.at.data(), w.size());
   std::array<double, 4> radii = InclusionRadii(p, at, evaluated.value_bound);
   for (std::size_t i = 0; i < w.size(); ++i) {

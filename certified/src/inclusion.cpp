@@ -1,6 +1,7 @@
 #include "inclusion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kalvo::certified {
 namespace {
@@ -50,6 +51,46 @@ std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Comple
   std::array<double, 4> value_bounds{};
   for (std::size_t i = 0; i < w.size(); ++i) value_bounds[i] = ValueBound(Evaluate(p, w[i]));
   return InclusionRadii(p, w, std::span(value_bounds.data(), w.size()));
+}
+
+std::array<double, 4> InclusionRadii(Complex lead, int n, std::span<const FramedApproximation> a) {
+  const int lead_exponent = Exponent(lead);
+  const double lead_mantissa = RoundDown(Magnitude(TimesPowerOfTwo(lead, -lead_exponent)));
+  std::array<double, 4> radii{};
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    // n·bound / (|lead| 2^(value_exponent + n·scale_exponent) · prod distances), the
+    // exponents kept apart from the mantissas; distances in units of this frame.
+    double mantissa = lead_mantissa;
+    int exponent = lead_exponent + a[i].value_exponent + n * a[i].scale_exponent;
+    for (std::size_t j = 0; j < a.size(); ++j) {
+      if (j == i) continue;
+      const int shift = a[j].scale_exponent - a[i].scale_exponent;
+      // The smaller point moved into the larger one's frame errs by at most 2^-1075 a part.
+      const double distance =
+          shift >= 0 ? RoundDown(Magnitude(a[j].w - TimesPowerOfTwo(a[i].w, -shift))) - 0x1p-1073
+                     : RoundDown(Magnitude(a[i].w - TimesPowerOfTwo(a[j].w, shift))) - 0x1p-1073;
+      if (!(distance > 0)) {
+        mantissa = 0;
+        break;
+      }
+      int e = 0;
+      mantissa *= std::frexp(distance, &e);
+      exponent += e + std::max(shift, 0);
+    }
+    radii[i] = mantissa == 0 ? INFINITY
+                             : RoundUp(TimesPowerOfTwo(RoundUp(n * a[i].value_bound / RoundDown(mantissa)),
+                                                       -exponent));
+  }
+  return radii;
+}
+
+bool MayMeet(Complex a, double radius_a, int exponent_a, Complex b, double radius_b, int exponent_b) {
+  if (exponent_a == exponent_b) return MayMeet(a, radius_a, b, radius_b);
+  if (exponent_a < exponent_b) return MayMeet(b, radius_b, exponent_b, a, radius_a, exponent_a);
+  // b into a's frame: its rounding, at most 2^-1075 a part, goes into its radius.
+  const int shift = exponent_b - exponent_a;
+  return MayMeet(a, radius_a, TimesPowerOfTwo(b, shift),
+                 RoundUp(TimesPowerOfTwo(radius_b, shift)) + 0x1p-1072);
 }
 
 bool MayMeet(Complex a, double radius_a, Complex b, double radius_b) {

@@ -20,8 +20,24 @@ std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Comple
 // The same, evaluating p at w.
 std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w);
 
+// An approximation in a frame of its own (see frames.h): the caller's root is about
+// 2^scale_exponent·w, and value_bound·2^-value_exponent bounds the caller's |p| there.
+struct FramedApproximation {
+  Complex w;
+  int scale_exponent;
+  int value_exponent;
+  double value_bound;
+};
+
+// Radii, each in units of its approximation's 2^scale_exponent, for approximations of all
+// roots of the caller's polynomial of degree n with leading coefficient lead.
+std::array<double, 4> InclusionRadii(Complex lead, int n, std::span<const FramedApproximation> a);
+
 // Whether the discs may share a point; a rounding-safe "no" for proofs of isolation.
 bool MayMeet(Complex a, double radius_a, Complex b, double radius_b);
+
+// The same for discs about 2^exponent_a·a and 2^exponent_b·b, radii in the same units.
+bool MayMeet(Complex a, double radius_a, int exponent_a, Complex b, double radius_b, int exponent_b);
 
 // group[i] is the smallest index of the discs connected to disc i through meeting discs.
 std::array<int, 4> Groups(std::span<const Complex> w, std::span<const double> radii);

@@ -14,11 +14,11 @@ constexpr double HornerErrorFactor(int degree) { return (4 * degree + 4) * kUnit
 // Rounding of the Horner products below the normal range, per unit of sum |w|^k.
 constexpr double kUnderflowError = 0x1p-1068;
 
-int Exponent(Complex z) { return BinaryExponent(std::max(std::abs(z.real()), std::abs(z.imag()))); }
-
 int CeilDiv(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
 }  // namespace
+
+int Exponent(Complex z) { return BinaryExponent(std::max(std::abs(z.real()), std::abs(z.imag()))); }
 
 Evaluation Evaluate(const Polynomial& p, Complex w) {
   const double w_magnitude = Magnitude(w);
@@ -40,15 +40,24 @@ Evaluation Evaluate(const Polynomial& p, Complex w) {
 ScaledPolynomial Scale(std::span<const Complex> c) {
   const int n = static_cast<int>(c.size()) - 1;
   const int top = Exponent(c[n]);
-  // The smallest e with |c_k| 2^(e·k) <= about |c_n| 2^(e·n) for every k: the roots then have
-  // modulus below about 4 and no scaled coefficient exceeds the leading one.
+  // The smallest e with |c_k| 2^(e·k) <= about |c_n| 2^(e·n) for every k.
   int e = INT_MIN;
   for (int k = 0; k < n; ++k) {
     if (c[k] != Complex(0)) e = std::max(e, CeilDiv(Exponent(c[k]) - top, n - k));
   }
-  const int f = -(top + e * n);
+  return ScaleRootsBy(c, e);
+}
+
+ScaledPolynomial ScaleRootsBy(std::span<const Complex> c, int e) {
+  const int n = static_cast<int>(c.size()) - 1;
+  int largest = INT_MIN;
+  for (int k = 0; k <= n; ++k) {
+    if (c[k] != Complex(0)) largest = std::max(largest, Exponent(c[k]) + e * k);
+  }
+  const int f = -largest;
   ScaledPolynomial scaled;
   scaled.scale_exponent = e;
+  scaled.value_exponent = f;
   Polynomial& p = scaled.polynomial;
   p.degree = n;
   p.real = true;

@@ -30,12 +30,23 @@ Evaluation Evaluate(const Polynomial& p, Complex w);
 // An upper bound of |exact p(w)|.
 inline double ValueBound(const Evaluation& e) { return RoundUp(Magnitude(e.value) + e.error); }
 
-// The caller's nonzero coefficients c[0..n] (c[0] and c[n] nonzero) as a scaled polynomial;
-// the roots of the caller's polynomial are 2^scale_exponent times its roots.
+// The caller's coefficients c[0..n] (c[0] and c[n] nonzero) scaled: the polynomial
+// 2^value_exponent · p(2^scale_exponent · w), so that its roots are the caller's divided by
+// 2^scale_exponent, and no coefficient exceeds 2 in magnitude.
 struct ScaledPolynomial {
   Polynomial polynomial;
   int scale_exponent = 0;
+  int value_exponent = 0;
 };
+
+// With scale_exponent from a bound on the roots: all roots have modulus below about 4 and the
+// leading coefficient is the largest.
 ScaledPolynomial Scale(std::span<const Complex> c);
+
+// With the given scale_exponent.
+ScaledPolynomial ScaleRootsBy(std::span<const Complex> c, int scale_exponent);
+
+// The exponent of the larger part of a nonzero z, as std::ilogb.
+int Exponent(Complex z);
 
 }  // namespace kalvo::certified

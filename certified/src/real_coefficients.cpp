@@ -7,24 +7,27 @@
 namespace kalvo::certified {
 namespace {
 
-bool IsolatedOnAxis(std::span<const Complex> w, std::span<const double> radii, std::size_t i,
-                    double radius) {
+bool IsolatedOnAxis(std::span<const Complex> w, std::span<const double> radii,
+                    std::span<const int> exponents, std::size_t i, double radius) {
   for (std::size_t j = 0; j < w.size(); ++j) {
-    if (j != i && MayMeet(w[i].real(), radius, w[j], radii[j])) return false;
+    if (j != i && MayMeet(w[i].real(), radius, exponents[i], w[j], radii[j], exponents[j])) {
+      return false;
+    }
   }
   return true;
 }
 
 }  // namespace
 
-void SettleRealCoefficients(std::span<Complex> w, std::span<double> radii) {
+void SettleRealCoefficients(std::span<Complex> w, std::span<double> radii,
+                            std::span<const int> exponents) {
   const std::size_t n = w.size();
   std::array<bool, 4> settled{};
   // The disc about Re w_i through the old one is symmetric about the axis; if it meets no
   // other disc its single root equals its own conjugate, so it is real.
   for (std::size_t i = 0; i < n; ++i) {
     const double radius = GrownRadius(radii[i], std::abs(w[i].imag()));
-    if (IsolatedOnAxis(w, radii, i, radius)) {
+    if (IsolatedOnAxis(w, radii, exponents, i, radius)) {
       w[i] = w[i].real();
       radii[i] = radius;
       settled[i] = true;
@@ -42,7 +45,7 @@ void SettleRealCoefficients(std::span<Complex> w, std::span<double> radii) {
         best_i = best_j = i;
       }
       for (std::size_t j = i + 1; j < n; ++j) {
-        if (settled[j]) continue;
+        if (settled[j] || exponents[j] != exponents[i]) continue;
         if (const double move = 0.5 * Magnitude(w[i] - std::conj(w[j])); move < best) {
           best = move;
           best_i = i;

@@ -9,7 +9,9 @@
 
 namespace kalvo::certified {
 
-// On return every w[i] has imaginary part 0 or its exact conjugate among the others.
-void SettleRealCoefficients(std::span<Complex> w, std::span<double> radii);
+// On return every w[i] has imaginary part 0 or its exact conjugate among the others. Disc i
+// is about 2^exponents[i]·w[i] with radius 2^exponents[i]·radii[i].
+void SettleRealCoefficients(std::span<Complex> w, std::span<double> radii,
+                            std::span<const int> exponents);
 
 }  // namespace kalvo::certified

@@ -113,6 +113,17 @@ Equation ExtremeScales(Random& random, bool real) {
   return e;
 }
 
+// Each coefficient at a scale of its own, anywhere in 1e-300..1e300: roots hundreds of orders
+// of magnitude apart, some beyond the double range.
+Equation ScatteredScales(Random& random, bool real) {
+  Equation e;
+  for (int k = 0; k <= 4; ++k) {
+    const double scale = std::pow(10.0, Uniform(random, -300, 300));
+    e.coefficients.emplace_back(Uniform(random, -1, 1) * scale, real ? 0 : Uniform(random, -1, 1) * scale);
+  }
+  return e;
+}
+
 const std::array kFamilies{
     Family{"random real", true, true, [](Random& r) { return RandomCoefficients(r, 4, true); }},
     Family{"random complex", false, true, [](Random& r) { return RandomCoefficients(r, 4, false); }},
@@ -145,6 +156,9 @@ const std::array kFamilies{
     Family{"complex clusters", false, false, [](Random& r) { return Cluster(r, 4, false); }},
     Family{"extreme scales real", true, true, [](Random& r) { return ExtremeScales(r, true); }},
     Family{"extreme scales complex", false, true, [](Random& r) { return ExtremeScales(r, false); }},
+    Family{"scattered scales real", true, true, [](Random& r) { return ScatteredScales(r, true); }, 500},
+    Family{"scattered scales complex", false, true, [](Random& r) { return ScatteredScales(r, false); },
+           500},
     Family{"cubic random", true, true, [](Random& r) { return RandomCoefficients(r, 3, true); }},
     Family{"cubic spread", true, true, [](Random& r) { return SpreadRealRoots(r, 3); }},
     Family{"cubic clusters", true, false, [](Random& r) { return Cluster(r, 3, true); }},

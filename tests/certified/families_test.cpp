@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <sstream>
 
 #include "families.h"
 #include "ground_truth.h"
@@ -13,14 +14,12 @@
 namespace kalvo::testing {
 namespace {
 
-constexpr int kEquationsPerFamily = 2000;
-
 class CertifiedFamilyTest : public ::testing::TestWithParam<Family> {};
 
 TEST_P(CertifiedFamilyTest, EveryTrueRootInItsGroupAndEveryValueAccurate) {
   const Family& family = GetParam();
   int failures = 0;
-  for (const Equation& equation : MakeEquations(family, kEquationsPerFamily)) {
+  for (const Equation& equation : MakeEquations(family, family.checked)) {
     const auto roots = SolveCertified(equation.coefficients);
     const auto truth = TrueRoots(equation.coefficients, equation.exact_roots);
     std::string problem = GuaranteeViolation(roots, truth);
@@ -35,8 +34,10 @@ TEST_P(CertifiedFamilyTest, EveryTrueRootInItsGroupAndEveryValueAccurate) {
       }
     }
     if (!problem.empty() && ++failures <= 5) {
-      ADD_FAILURE() << problem << "\n coefficients: " << std::setprecision(17)
-                    << ::testing::PrintToString(equation.coefficients);
+      std::ostringstream coefficients;
+      coefficients << std::setprecision(17);
+      for (const auto c : equation.coefficients) coefficients << ' ' << c;
+      ADD_FAILURE() << problem << "\n coefficients:" << coefficients.str();
     }
   }
   EXPECT_EQ(failures, 0) << " equations of " << family.name << " failed";

@@ -84,6 +84,47 @@ bool IsProductOf(const ArbPolynomial& p, std::span<const std::complex<double>> r
   return equal;
 }
 
+// Starting points for Arb on circles whose radii the Newton polygon of p gives: from its own
+// start, about the unit circle, it takes thousands of steps to reach roots whose moduli lie
+// hundreds of orders of magnitude apart.
+// Returns the span of the coefficients' binary exponents: roots that far apart need about
+// that many bits more than close ones.
+slong NewtonPolygonStart(acb_ptr start, const acb_poly_t p) {
+  const slong n = acb_poly_degree(p);
+  std::vector<slong> hull;
+  std::vector<double> height;
+  mag_t m;
+  mag_init(m);
+  for (slong k = 0; k <= n; ++k) {
+    acb_get_mag(m, acb_poly_get_coeff_ptr(p, k));
+    if (mag_is_zero(m)) continue;
+    const double h = mag_get_d_log2_approx(m);
+    while (hull.size() >= 2 &&
+           (height.back() - height[height.size() - 2]) * static_cast<double>(k - hull.back()) <=
+               (h - height.back()) * static_cast<double>(hull.back() - hull[hull.size() - 2])) {
+      hull.pop_back();
+      height.pop_back();
+    }
+    hull.push_back(k);
+    height.push_back(h);
+  }
+  mag_clear(m);
+  slong next = 0;
+  for (std::size_t i = 0; i + 1 < hull.size(); ++i) {
+    const slong count = hull[i + 1] - hull[i];
+    const double log_modulus = (height[i] - height[i + 1]) / static_cast<double>(count);
+    for (slong j = 0; j < count; ++j) {
+      const double angle = 6.283185307179586 * static_cast<double>(j) / static_cast<double>(count) +
+                           0.4 + static_cast<double>(i);
+      acb_set_d_d(start + next, std::cos(angle), std::sin(angle));
+      acb_mul_2exp_si(start + next, start + next, static_cast<slong>(std::floor(log_modulus)));
+      ++next;
+    }
+  }
+  const auto [low, high] = std::minmax_element(height.begin(), height.end());
+  return static_cast<slong>(*high - *low);
+}
+
 }  // namespace
 
 std::vector<TrueRoot> TrueRoots(std::span<const std::complex<double>> coefficients,
@@ -109,9 +150,11 @@ std::vector<TrueRoot> TrueRoots(std::span<const std::complex<double>> coefficien
     acb_mul_2exp_si(scaled->coeffs + k, scaled->coeffs + k, scale * k);
   }
   acb_ptr roots = _acb_vec_init(n);
+  acb_ptr start = _acb_vec_init(n);
+  const slong spread = NewtonPolygonStart(start, scaled);
   // Isolated is not enough: a ball about a tiny root may still be wider than the root.
-  for (slong prec = 128; prec <= 16384 && truth.empty(); prec *= 2) {
-    if (acb_poly_find_roots(roots, scaled, nullptr, 4 * prec, prec) != n) continue;
+  for (slong prec = 128 + spread; prec <= 32768 && truth.empty(); prec *= 2) {
+    if (acb_poly_find_roots(roots, scaled, start, 4 * prec, prec) != n) continue;
     bool accurate = true;
     for (slong i = 0; i < n; ++i) accurate = accurate && acb_rel_accuracy_bits(roots + i) >= 80;
     if (!accurate) continue;
@@ -120,6 +163,7 @@ std::vector<TrueRoot> TrueRoots(std::span<const std::complex<double>> coefficien
       truth.push_back(FromBall(roots + i));
     }
   }
+  _acb_vec_clear(start, n);
   _acb_vec_clear(roots, n);
   acb_poly_clear(scaled);
   if (truth.empty()) throw std::runtime_error("Arb could not isolate the roots");
