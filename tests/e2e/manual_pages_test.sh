@@ -18,6 +18,9 @@ man1=$scratch/usr/share/man/man1
 for page in kalvo kalvo-solve; do
   [ -f "$man1/$page.1.gz" ] || fail "$page.1.gz not installed"
   man --warnings -E UTF-8 -l "$man1/$page.1.gz" >"$scratch/$page.txt" 2>"$scratch/$page.warnings"
+  # man shows the macro warnings only; groff -ww shows all (missing fonts and characters too).
+  zcat "$man1/$page.1.gz" | groff -man -Tutf8 -ww -z 2>>"$scratch/$page.warnings" \
+    || fail "groff cannot render $page(1)"
   [ ! -s "$scratch/$page.warnings" ] || fail "$page(1) renders with warnings: $(cat "$scratch/$page.warnings")"
 done
 
