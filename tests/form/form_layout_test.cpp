@@ -372,14 +372,16 @@ TEST(Form1Layout, CoefficientRowsStepRightAndResultRowsAlign) {
   ExpectRowsStep(form, kResidualRows, 0);
 }
 
-// A label's text drawn as the label draws it, on a canvas with room all round.
+// A label's text laid out as the label lays it out, but drawn unclipped on a canvas with room
+// all round.
 QImage DrawnWithRoom(const QLabel& label, int room) {
   QImage canvas(label.size() + QSize(2 * room, 2 * room), QImage::Format_RGB32);
   canvas.fill(label.palette().color(QPalette::Window));
   QPainter painter(&canvas);
   painter.setFont(label.font());
   painter.setPen(label.palette().color(QPalette::WindowText));
-  painter.drawText(QRect(QPoint(room, room), label.size()), int(label.alignment()), label.text());
+  painter.drawText(QRect(QPoint(room, room), label.size()),
+                   static_cast<int>(label.alignment() | Qt::TextDontClip), label.text());
   return canvas;
 }
 
