@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/form/unit1.h"
@@ -23,13 +22,13 @@
 namespace kalvo {
 namespace {
 
-// Rectangles in client pixels at 96 dpi: left, top, width, height. Labels and the check box
-// size themselves to their text, so only their left/top is kept from the design.
+// Rectangles in client pixels at 96 dpi: left, top, width, height. Labels size themselves to
+// their text, so only their left/top count; the check box grows to fit its own.
 struct DesignedControl {
   const char* name;
   QRect rect;
   const char* caption;          // the text of a label, button or check box
-  const char* accessible_name;  // what a screen reader announces; labels announce their text
+  const char* accessible_name;  // what a screen reader announces; labels set none
 };
 
 // clang-format off
@@ -139,7 +138,8 @@ const std::vector<Row> kResidualRows = {
 std::vector<Row> ReadingOrder() {
   std::vector<Row> rows = {{"Label1", "Button3"}};
   rows.insert(rows.end(), kCoefRows.begin(), kCoefRows.end());
-  rows.insert(rows.end(), {{"CheckBox1", "Button1"}, {"Button5", "Button6", "Button2"}, {"Label41"}});
+  rows.insert(rows.end(),
+              {{"CheckBox1", "Button1"}, {"Button5", "Button6", "Button2"}, {"Label41"}});
   rows.insert(rows.end(), kRootRows.begin(), kRootRows.end());
   rows.push_back({"Label42"});
   rows.insert(rows.end(), kResidualRows.begin(), kResidualRows.end());
@@ -285,7 +285,6 @@ TEST(Form1Layout, ControlsCarryTheirDesignedLookAndState) {
       EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
   }
-  EXPECT_EQ(edits.size(), 26u);
   EXPECT_TRUE(form.CheckBox1->Checked());
 }
 

@@ -40,9 +40,10 @@ testing::AssertionResult SameRoots(const QuarticRoots& actual, const QuarticRoot
 
 // How well a set fits, worked out apart from the solver: the range its residual sum can
 // take however the solver rounds. Each |f(x)| is evaluated in quadruple precision, where
-// rounding is negligible, and widened by 2^-49 of sum |a_k| |x|^k, well above what the
-// few roundings of a double Horner evaluation can add. Integer roots of an integer equation
-// give exactly zero in any evaluation.
+// rounding is negligible, and widened by 2^-49 of sum |a_k| |x|^k, more than the error bound
+// of a Horner evaluation rounded to double at each step (about 11 times 2^-53 of that sum).
+// Small integer roots of an integer equation give exactly zero in any evaluation, as every
+// intermediate is an integer below 2^53.
 using Quad = __float128;
 
 struct Fit {
@@ -74,7 +75,7 @@ Fit FitOf(const std::vector<C>& a, const QuarticRoots& x) {
     const Quad low = residual > spread ? residual - spread : 0;
     fit.low += low * low;
     fit.high += (residual + spread) * (residual + spread);
-    exact = exact && IsGaussianInteger(z) && residual == 0;
+    exact = exact && IsGaussianInteger(z) && residual == 0 && bound < 0x1p53;
   }
   return exact ? Fit{0, 0} : fit;
 }
@@ -94,14 +95,14 @@ struct KeepCase {
 TEST(QuarticKeepRuleTest, KeepsTheBestFittingSetAndOfEqualOnesTheLater) {
   const std::vector<KeepCase> cases = {
       // b3 negligible while b1 is not: every set holds the same roots in another order.
-      {{0, -2, C(-1, 1), 0, C(-2, -2)}, 0},  // the last set below the middle one
+      {{0, -2, C(-1, 1), 0, C(-2, -2)}, 0},  // set 2 beats set 1 but not set 0
       {{0, C(-2, 1), 2, 0, C(-5, -2)}, 0},   // likewise
       {{0, C(0, -6), C(-1, -3), 0, 6}, 1},
       {{0, C(-6, -3), C(-1, -3), 0, C(-2, 1)}, 2},
       {{-36, 60, -25, 0, 1}, 2},  // roots 1, 2, 3, -6: the first and the last set exact
       {{12, -4, -9, 0, 1}, 2},    // roots 1, 3, -2, -2: every set exact, the first in its own order
       // b3 not negligible: the sets differ in their roundings.
-      {{C(0, -2), C(4, 4), C(4, 1), C(5, 3), C(-4, 1)}, 0},  // the last set below the middle one
+      {{C(0, -2), C(4, 4), C(4, 1), C(5, 3), C(-4, 1)}, 0},  // set 2 beats set 1 but not set 0
       {{C(-1, 1), C(7, 7), C(2, -4), C(1, 2), C(3, -2)}, 1},
       {{C(-4, 5), C(-1, 4), C(5, -5), C(-1, -4), C(0, -1)}, 2},
   };
