@@ -100,7 +100,9 @@ std::array<Complex, 3> RealCubic(double a, double b, double c) {
   if (third >= 0) return {-shift, -shift, -shift};
   // Three real roots r·cos(theta - 2πk/3) with cos(3·theta) = -q/2 / (-p/3)^(3/2).
   const double root = std::sqrt(-third);
-  const double cosine = std::clamp(-half_q / (-third * root), -1.0, 1.0);
+  const double scale = -third * root;
+  if (!(scale > 0)) return {-shift, -shift, -shift};
+  const double cosine = std::clamp(-half_q / scale, -1.0, 1.0);
   const double theta = std::acos(cosine) / 3;
   const double x = std::cos(theta);
   const double y = std::sin(theta) * std::numbers::sqrt3;
