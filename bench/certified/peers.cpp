@@ -1,0 +1,90 @@
+#include "peers.h"
+
+#include <vector>
+
+#ifdef KALVO_BENCH_GSL
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_poly.h>
+#endif
+#ifdef KALVO_BENCH_EIGEN
+#include <unsupported/Eigen/Polynomials>
+#endif
+#ifdef KALVO_BENCH_MPSOLVE
+#include <mps/mps.h>
+#endif
+
+namespace kalvo::bench {
+namespace {
+
+#ifdef KALVO_BENCH_GSL
+void SolveGsl(std::span<const std::complex<double>> c, Roots& roots) {
+  // One workspace per size, made once: GSL's own use when solving many equations.
+  static const bool quiet = (gsl_set_error_handler_off(), true);
+  static gsl_poly_complex_workspace* const workspaces[] = {
+      nullptr, nullptr, gsl_poly_complex_workspace_alloc(2), gsl_poly_complex_workspace_alloc(3),
+      gsl_poly_complex_workspace_alloc(4), gsl_poly_complex_workspace_alloc(5)};
+  (void)quiet;
+  std::array<double, 5> a{};
+  std::array<double, 8> z{};
+  for (std::size_t k = 0; k < c.size(); ++k) a[k] = c[k].real();
+  gsl_poly_complex_solve(a.data(), c.size(), workspaces[c.size()], z.data());
+  for (std::size_t k = 0; k + 1 < c.size(); ++k) roots[k] = {z[2 * k], z[2 * k + 1]};
+}
+#endif
+
+#ifdef KALVO_BENCH_EIGEN
+template <typename Scalar>
+void SolveEigenAs(std::span<const std::complex<double>> c, Roots& roots) {
+  Eigen::Matrix<Scalar, Eigen::Dynamic, 1> a(c.size());
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    if constexpr (std::is_same_v<Scalar, double>) {
+      a[static_cast<Eigen::Index>(k)] = c[k].real();
+    } else {
+      a[static_cast<Eigen::Index>(k)] = c[k];
+    }
+  }
+  Eigen::PolynomialSolver<Scalar, Eigen::Dynamic> solver(a);
+  for (std::size_t k = 0; k + 1 < c.size(); ++k) roots[k] = solver.roots()[static_cast<Eigen::Index>(k)];
+}
+#endif
+
+#ifdef KALVO_BENCH_MPSOLVE
+// Double-precision output with MPSolve's own inclusion radii computed on the way.
+void SolveMpsolve(std::span<const std::complex<double>> c, Roots& roots) {
+  const long degree = static_cast<long>(c.size()) - 1;
+  mps_context* context = mps_context_new();
+  mps_monomial_poly* poly = mps_monomial_poly_new(context, degree);
+  for (long k = 0; k <= degree; ++k) {
+    mps_monomial_poly_set_coefficient_d(context, poly, k, c[k].real(), c[k].imag());
+  }
+  mps_context_set_input_poly(context, MPS_POLYNOMIAL(poly));
+  mps_context_set_output_prec(context, 53);
+  mps_context_set_output_goal(context, MPS_OUTPUT_GOAL_APPROXIMATE);
+  mps_mpsolve(context);
+  cplx_t* results = cplx_valloc(degree);
+  mps_context_get_roots_d(context, &results, nullptr);
+  for (long k = 0; k < degree; ++k) roots[k] = {cplx_Re(results[k]), cplx_Im(results[k])};
+  cplx_vfree(results);
+  mps_monomial_poly_free(context, MPS_POLYNOMIAL(poly));
+  mps_context_free(context);
+}
+#endif
+
+const std::vector<Peer> kPeers{
+#ifdef KALVO_BENCH_GSL
+    {"GSL", true, SolveGsl},
+#endif
+#ifdef KALVO_BENCH_EIGEN
+    {"Eigen", true, SolveEigenAs<double>},
+    {"Eigen complex", false, SolveEigenAs<std::complex<double>>},
+#endif
+#ifdef KALVO_BENCH_MPSOLVE
+    {"MPSolve", false, SolveMpsolve},
+#endif
+};
+
+}  // namespace
+
+std::span<const Peer> Peers() { return kPeers; }
+
+}  // namespace kalvo::bench

@@ -1,0 +1,22 @@
+// Other root finders the certified solver is measured against, each behind the same call.
+// Which of them exist depends on what was found when the benchmarks were configured.
+#pragma once
+
+#include <array>
+#include <complex>
+#include <span>
+
+namespace kalvo::bench {
+
+using Roots = std::array<std::complex<double>, 4>;
+
+struct Peer {
+  const char* name;
+  bool real_only;  // takes real coefficients only
+  // Roots of sum c[k] z^k (leading coefficient nonzero, degree 1..4) into roots[0..degree-1].
+  void (*solve)(std::span<const std::complex<double>> c, Roots& roots);
+};
+
+std::span<const Peer> Peers();
+
+}  // namespace kalvo::bench

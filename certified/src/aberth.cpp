@@ -1,0 +1,170 @@
+#include "aberth.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+
+#include "closed_form.h"
+#include "inclusion.h"
+
+namespace kalvo::certified {
+namespace {
+
+constexpr int kMaxSweeps = 40;
+
+// Approximations closer than this, relative to their size, are treated as coincident: the
+// closed form leaves a near-multiple root about sqrt(u) apart at best.
+constexpr double kCoincident = 0x1p-16;
+
+// Aberth cannot pull equal approximations apart, nor turn real or conjugate approximations
+// of a real polynomial into anything else: spread such near-coincident ones on a small
+// circle, at an angle that breaks the symmetry about the real axis.
+void SpreadCoincident(std::span<Complex> w) {
+  const Complex direction = std::polar(1.0, std::numbers::pi / 4);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    for (std::size_t j = i + 1; j < w.size(); ++j) {
+      // Sums of absolute parts: within a factor sqrt(2) of the moduli, and cheap.
+      const auto size_of = [](Complex z) { return std::abs(z.real()) + std::abs(z.imag()); };
+      const double size = std::max({size_of(w[i]), size_of(w[j]), 0x1p-900});
+      const bool coincident = size_of(w[i] - w[j]) <= kCoincident * size;
+      const bool conjugate = w[i] == std::conj(w[j]) && w[i].imag() != 0 &&
+                             std::abs(w[i].imag()) <= kCoincident * size;
+      if (!coincident && !conjugate) continue;
+      const Complex centre = 0.5 * (w[i] + w[j]);
+      const double offset = std::max(0.5 * Magnitude(w[i] - w[j]), kCoincident * size);
+      w[i] = centre + offset * direction;
+      w[j] = centre - offset * direction;
+    }
+  }
+}
+
+// For a real polynomial, real approximations stay real under Aberth's steps and conjugate
+// ones conjugate, whatever the roots: turn those that have not converged off the symmetry.
+void BreakSymmetry(std::span<Complex> w, std::span<const bool> converged) {
+  const Complex turn = std::polar(1.0, 0x1p-10);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!converged[i]) w[i] = Mul(w[i], turn);
+  }
+}
+
+// One Aberth step for w[i]; true when w[i] has converged.
+bool AberthStep(const Polynomial& p, std::span<Complex> w, int zeros_below, std::size_t i,
+                Evaluated& evaluated) {
+  const Evaluation e = Evaluate(p, w[i]);
+  evaluated.at[i] = w[i];
+  evaluated.value_bound[i] = ValueBound(e);
+  // The error bound is pessimistic: a residual below it still carries one useful step.
+  const bool at_noise = Magnitude(e.value) <= e.error;
+  // sum_j 1/(w_i - w_j) = numerator / product, so that the step needs one division.
+  Complex product = 1;
+  Complex numerator = 0;
+  for (std::size_t j = 0; j < w.size(); ++j) {
+    if (j == i) continue;
+    const Complex d = w[i] - w[j];
+    numerator = Mul(numerator, d) + product;
+    product = Mul(product, d);
+  }
+  for (int k = 0; k < zeros_below; ++k) {
+    numerator = Mul(numerator, w[i]) + product;
+    product = Mul(product, w[i]);
+  }
+  const Complex correction =
+      Div(Mul(e.value, product), Mul(e.derivative, product) - Mul(e.value, numerator));
+  // No step where the products left the double range: not converged, so that a point the
+  // closed form lost to cancellation is taken afresh from the quotient.
+  if (!IsFinite(correction) || product == Complex(0)) return false;
+  w[i] -= correction;
+  return at_noise || Magnitude(correction) < 4 * kUnitRoundoff * Magnitude(w[i]);
+}
+
+// One Gauss–Seidel sweep over the roots not yet converged; true when all have.
+bool Sweep(const Polynomial& p, std::span<Complex> w, int zeros_below, std::span<bool> converged,
+           Evaluated& evaluated) {
+  bool all = true;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (converged[i]) continue;
+    converged[i] = AberthStep(p, w, zeros_below, i, evaluated);
+    all = all && converged[i];
+  }
+  return all;
+}
+
+// Divides p by (w - root): from the constant term when root is larger than the typical root,
+// where that is the stable direction, else from the leading term.
+void DivideOut(std::array<Complex, 5>& c, int& degree, Complex root, double typical) {
+  if (Magnitude(root) > typical) {
+    Complex carry = Div(-c[0], root);
+    for (int k = 1; k < degree; ++k) {
+      const Complex next = Div(carry - c[k], root);
+      c[k - 1] = carry;
+      carry = next;
+    }
+    c[degree - 1] = carry;
+  } else {
+    Complex carry = c[degree];
+    for (int k = degree - 1; k >= 0; --k) {
+      const Complex next = c[k] + Mul(root, carry);
+      c[k] = carry;
+      carry = next;
+    }
+  }
+  c[degree] = 0;
+  --degree;
+}
+
+// Small roots lost to cancellation in the closed form do not come back by polishing within
+// the sweep cap: divide out the converged roots and take fresh approximations of the others
+// from the closed form of the quotient. part: the coefficients of the polynomial whose roots
+// w approximate.
+void ResolveQuotient(std::span<const Complex> part, std::span<Complex> w, std::span<const bool> converged) {
+  std::array<Complex, 5> c{};
+  std::copy(part.begin(), part.end(), c.begin());
+  int degree = static_cast<int>(w.size());
+  const double typical = std::pow(Magnitude(c[0]) / Magnitude(c[degree]), 1.0 / degree);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (converged[i]) DivideOut(c, degree, w[i], typical);
+  }
+  std::array<Complex, 4> monic{};
+  for (int k = 0; k < degree; ++k) monic[k] = Div(c[k], c[degree]);
+  const auto fresh = MonicClosedFormRoots(degree, monic);
+  int next = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (converged[i]) continue;
+    if (IsFinite(fresh[next])) w[i] = fresh[next];
+    ++next;
+  }
+}
+
+}  // namespace
+
+Evaluated Polish(const Polynomial& p, std::span<Complex> w, int zeros_below) {
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!IsFinite(w[i])) w[i] = std::polar(1.0, 1.0 + static_cast<double>(i));
+  }
+  SpreadCoincident(w);
+  std::array<bool, 4> converged_storage{};
+  const std::span<bool> converged(converged_storage.data(), w.size());
+  Evaluated evaluated;
+  if (Sweep(p, w, zeros_below, converged, evaluated)) return evaluated;
+  if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
+    ResolveQuotient(std::span(p.coefficients.data() + zeros_below, w.size() + 1), w, converged);
+    SpreadCoincident(w);
+  }
+  if (p.real) BreakSymmetry(w, converged);
+  std::fill(converged.begin(), converged.end(), false);
+  for (int sweep = 1; sweep < kMaxSweeps && !Sweep(p, w, zeros_below, converged, evaluated); ++sweep) {
+  }
+  return evaluated;
+}
+
+std::array<double, 4> PolishWithRadii(const Polynomial& p, std::span<Complex> w) {
+  const Evaluated evaluated = Polish(p, w, 0);
+  const std::span<const Complex> at(evaluated.at.data(), w.size());
+  std::array<double, 4> radii = InclusionRadii(p, at, evaluated.value_bound);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    radii[i] = GrownRadius(radii[i], Magnitude(w[i] - at[i]));
+  }
+  return radii;
+}
+
+}  // namespace kalvo::certified

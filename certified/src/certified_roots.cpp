@@ -1,0 +1,155 @@
+#include "kalvo/certified_roots.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "aberth.h"
+#include "closed_form.h"
+#include "frames.h"
+#include "clusters.h"
+#include "inclusion.h"
+#include "polynomial.h"
+#include "real_coefficients.h"
+
+namespace kalvo {
+namespace {
+
+using certified::Complex;
+
+// A root of the caller's polynomial as value·2^exponent, radius in the same units.
+struct ScaledRoot {
+  Complex value;
+  double radius;
+  int exponent;
+};
+
+using Roots = std::array<ScaledRoot, 4>;
+
+bool IsReal(std::span<const Complex> c) {
+  return std::all_of(c.begin(), c.end(), [](Complex z) { return z.imag() == 0; });
+}
+
+// All roots in one scaling: the closed form, polishing, radii, clusters, real roots.
+Roots SolveInOneFrame(std::span<const Complex> c) {
+  const auto scaled = certified::Scale(c);
+  const certified::Polynomial& p = scaled.polynomial;
+  const int n = p.degree;
+  std::array<Complex, 4> w = certified::ClosedFormRoots(p);
+  const std::span<Complex> approximations(w.data(), n);
+  std::array<double, 4> radii = certified::PolishWithRadii(p, approximations);
+  const std::span<double> radii_span(radii.data(), n);
+  // From here on the centres only move with their discs growing to cover the old ones.
+  certified::SettleClusters(p, approximations, radii_span);
+  if (p.real) {
+    std::array<int, 4> exponents;
+    exponents.fill(scaled.scale_exponent);
+    certified::SettleRealCoefficients(approximations, radii_span, std::span(exponents.data(), n));
+  }
+  Roots roots{};
+  for (int i = 0; i < n; ++i) roots[i] = {w[i], radii[i], scaled.scale_exponent};
+  return roots;
+}
+
+// Roots too far apart for one scaling: each frame's roots from the closed form of its part of
+// the polynomial, polished in a scaling of its own; the radii from all of them together.
+Roots SolveInFrames(std::span<const Complex> c, const certified::Frames& frames) {
+  const int n = static_cast<int>(c.size()) - 1;
+  std::array<Complex, 4> w{};
+  std::array<certified::FramedApproximation, 4> evaluated{};
+  std::array<int, 4> exponents{};
+  int next = 0;
+  for (int g = 0; g < frames.count; ++g) {
+    const certified::Frame& frame = frames.frames[g];
+    const auto scaled = certified::ScaleRootsBy(c, frame.scale_exponent);
+    const auto& b = scaled.polynomial.coefficients;
+    std::array<Complex, 4> monic{};
+    for (int k = 0; k < frame.count; ++k) {
+      monic[k] = certified::Div(b[frame.lowest + k], b[frame.lowest + frame.count]);
+    }
+    const auto start = certified::MonicClosedFormRoots(frame.count, monic);
+    const std::span<Complex> part(w.data() + next, frame.count);
+    std::copy_n(start.begin(), frame.count, part.begin());
+    const auto polished = certified::Polish(scaled.polynomial, part, frame.lowest);
+    for (int i = 0; i < frame.count; ++i) {
+      evaluated[next + i] = {polished.at[i], scaled.scale_exponent, scaled.value_exponent,
+                             polished.value_bound[i]};
+      exponents[next + i] = scaled.scale_exponent;
+    }
+    next += frame.count;
+  }
+  std::array<double, 4> radii =
+      certified::InclusionRadii(c[n], n, std::span(evaluated.data(), n));
+  for (int i = 0; i < n; ++i) {
+    radii[i] = certified::GrownRadius(radii[i], certified::Magnitude(w[i] - evaluated[i].w));
+  }
+  if (IsReal(c)) {
+    certified::SettleRealCoefficients(std::span(w.data(), n), std::span(radii.data(), n),
+                                      std::span(exponents.data(), n));
+  }
+  Roots roots{};
+  for (int i = 0; i < n; ++i) roots[i] = {w[i], radii[i], exponents[i]};
+  return roots;
+}
+
+// radius·2^exponent, rounded up where that leaves the normal range.
+double ScaledRadius(double radius, int exponent) {
+  const double scaled = certified::TimesPowerOfTwo(radius, exponent);
+  return certified::TimesPowerOfTwo(scaled, -exponent) == radius ? scaled : certified::RoundUp(scaled);
+}
+
+// value·2^exponent as the caller sees it: exponent 0 when that is an exact normal double.
+CertifiedRoot Unscaled(const ScaledRoot& root) {
+  // Adding 0 turns a negative zero positive.
+  const Complex value = certified::TimesPowerOfTwo(root.value, root.exponent) + Complex(0, 0);
+  const double larger = std::max(std::abs(value.real()), std::abs(value.imag()));
+  const bool exact = std::isfinite(larger) && (larger == 0 || larger >= 0x1p-1022) &&
+                     certified::TimesPowerOfTwo(value, -root.exponent) == root.value;
+  if (exact) return {value, ScaledRadius(root.radius, root.exponent), 0};
+  const int own = certified::Exponent(root.value);
+  return {certified::TimesPowerOfTwo(root.value, -own) + Complex(0, 0),
+          ScaledRadius(root.radius, -own), root.exponent + own};
+}
+
+// Ascending real part, then imaginary part, of the caller's roots: compared in the frame of
+// the larger exponent, where the other at worst rounds towards 0.
+bool Before(const ScaledRoot& a, const ScaledRoot& b) {
+  const int exponent = std::max(a.exponent, b.exponent);
+  const Complex x = certified::TimesPowerOfTwo(a.value, a.exponent - exponent);
+  const Complex y = certified::TimesPowerOfTwo(b.value, b.exponent - exponent);
+  if (x.real() != y.real()) return x.real() < y.real();
+  return x.imag() < y.imag();
+}
+
+}  // namespace
+
+CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients) {
+  if (coefficients.size() < 2 || coefficients.size() > 5) {
+    throw std::invalid_argument("SolveCertified takes 2 to 5 coefficients");
+  }
+  for (const Complex c : coefficients) {
+    if (!certified::IsFinite(c)) throw std::invalid_argument("SolveCertified: non-finite coefficient");
+  }
+  CertifiedRoots result{};
+  int top = static_cast<int>(coefficients.size()) - 1;
+  while (top > 0 && coefficients[top] == Complex(0)) --top;
+  if (top == 0) return result;
+  result.count = top;
+  // Zero constant terms give exact roots 0 with radius 0, at any scale.
+  int zeros = 0;
+  while (coefficients[zeros] == Complex(0)) ++zeros;
+  Roots roots{};
+  if (zeros < top) {
+    const auto c = coefficients.subspan(zeros, top - zeros + 1);
+    const certified::Frames frames = certified::SplitIntoFrames(c);
+    const Roots found = frames.count == 1 ? SolveInOneFrame(c) : SolveInFrames(c, frames);
+    std::copy_n(found.begin(), top - zeros, roots.begin() + zeros);
+  }
+  // Insertion sort: at most four, and std::sort's bounds confuse GCC's array-bounds warning.
+  for (int i = 1; i < top; ++i) {
+    for (int j = i; j > 0 && Before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+  }
+  for (int i = 0; i < top; ++i) result.roots[i] = Unscaled(roots[i]);
+  return result;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,89 @@
+#include "guarantee.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <sstream>
+
+namespace kalvo::testing {
+
+std::vector<LongComplex> Values(const CertifiedRoots& roots) {
+  std::vector<LongComplex> values;
+  for (int i = 0; i < roots.count; ++i) {
+    const auto& r = roots.roots[i];
+    values.emplace_back(std::ldexp(static_cast<long double>(r.value.real()), r.exponent),
+                        std::ldexp(static_cast<long double>(r.value.imag()), r.exponent));
+  }
+  return values;
+}
+
+std::string GuaranteeViolation(const CertifiedRoots& roots, const std::vector<TrueRoot>& truth) {
+  std::ostringstream out;
+  const int n = roots.count;
+  if (n != static_cast<int>(truth.size())) {
+    out << n << " roots for " << truth.size() << " true roots";
+    return out.str();
+  }
+  const auto centres = Values(roots);
+  std::vector<long double> radii;
+  for (int i = 0; i < n; ++i) {
+    const auto& r = roots.roots[i];
+    if (!std::isfinite(r.value.real()) || !std::isfinite(r.value.imag()) || std::isnan(r.radius) ||
+        r.radius < 0) {
+      out << "root " << i << " is " << r.value << " radius " << r.radius;
+      return out.str();
+    }
+    radii.push_back(std::ldexp(static_cast<long double>(r.radius), r.exponent));
+  }
+  std::vector<int> group(n);
+  std::iota(group.begin(), group.end(), 0);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        if (group[j] < group[i] && std::abs(centres[i] - centres[j]) <= radii[i] + radii[j]) {
+          group[i] = group[j];
+          changed = true;
+        }
+      }
+    }
+  }
+  std::vector<int> held(n, 0);
+  for (const TrueRoot& root : truth) {
+    int holder = -1;
+    for (int i = 0; i < n && holder < 0; ++i) {
+      if (std::abs(root.value - centres[i]) <= radii[i] + root.radius) holder = group[i];
+    }
+    if (holder < 0) {
+      out << "true root " << root.value << " lies in no disc;";
+      continue;
+    }
+    ++held[holder];
+  }
+  for (int g = 0; g < n; ++g) {
+    const auto size = std::count(group.begin(), group.end(), g);
+    if (size != held[g]) out << " a group of " << size << " discs holds " << held[g] << " roots;";
+  }
+  if (!out.str().empty()) {
+    out << " discs:";
+    for (int i = 0; i < n; ++i) out << ' ' << centres[i] << " r " << radii[i];
+  }
+  return out.str();
+}
+
+std::string ConjugateViolation(const CertifiedRoots& roots) {
+  std::ostringstream out;
+  for (int i = 0; i < roots.count; ++i) {
+    const auto& r = roots.roots[i];
+    if (r.value.imag() == 0) continue;
+    const bool paired = std::any_of(roots.roots.begin(), roots.roots.begin() + roots.count,
+                                    [&r](const CertifiedRoot& other) {
+                                      return other.value == std::conj(r.value) &&
+                                             other.exponent == r.exponent;
+                                    });
+    if (!paired) out << "root " << r.value << " has no exact conjugate; ";
+  }
+  return out.str();
+}
+
+}  // namespace kalvo::testing

@@ -1,0 +1,23 @@
+// Checks of the certified solver's promise against the true roots.
+#pragma once
+
+#include <kalvo/certified_roots.h>
+
+#include <string>
+#include <vector>
+
+#include "ground_truth.h"
+
+namespace kalvo::testing {
+
+// value·2^exponent of each root, at any exponent.
+std::vector<LongComplex> Values(const CertifiedRoots& roots);
+
+// Empty when every value is finite, every true root lies in a disc and each group of m
+// overlapping discs holds exactly m true roots; else what is wrong.
+std::string GuaranteeViolation(const CertifiedRoots& roots, const std::vector<TrueRoot>& truth);
+
+// Empty when each root has imaginary part exactly 0 or its exact conjugate among the others.
+std::string ConjugateViolation(const CertifiedRoots& roots);
+
+}  // namespace kalvo::testing
