@@ -32,7 +32,7 @@ inline constexpr const char* kUsage =
     "  --sep C      the decimal separator (default: the one of your locale)\n"
     "  --test-run   solve 10000 random equations and write the poor ones to test.txt\n"
     "               in the current directory (--complex: complex coefficients)\n"
-    "  --help       show this text\n"
+    "  -h, --help   show this text\n"
     "\n"
     "Exit status: 0 when every line was answered, 1 when a line ended in an error,\n"
     "2 for a usage error.\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/commands/commands.h"
 #include "app/form/unit1_layout.h"
 #include "toolkit/application.h"
+#include "toolkit/label.h"
 
 namespace kalvo {
 
@@ -17,6 +19,20 @@ namespace {
 
 constexpr const char* kAboutText = "Kalvo Ver. 1.10\n\nMade by the Kalvo developers.";
 constexpr const char* kTestReport = "test.txt";
+
+// The kind of control a row builds, named by where the form keeps it.
+template <class Slot>
+struct BuiltKind;
+
+template <class Control>
+struct BuiltKind<Control* TForm1::*> {
+  using type = Control;
+};
+
+template <>
+struct BuiltKind<UnkeptLabel> {
+  using type = TLabel;
+};
 
 // What only some kinds of control have.
 void ApplyKindDesign(TLabel& label, const ControlDesign& design) {
@@ -35,6 +51,12 @@ void ApplyKindDesign(TButton& button, const ControlDesign& design) {
 void ApplyKindDesign(TCheckBox& check_box, const ControlDesign& design) {
   check_box.SetCaption(design.caption);
   check_box.SetChecked(design.checked);
+}
+
+// Enables or disables a control and gives it the matching colour.
+void SetEditActive(TControl& edit, bool active) {
+  edit.SetEnabled(active);
+  edit.SetColor(active ? TColor::clWindow : TColor::clBtnFace);
 }
 
 }  // namespace
@@ -64,9 +86,9 @@ void TForm1::BuildFromLayout() {
   for (const ControlDesign& design : kForm1Controls) {
     std::visit(
         [&](auto slot) {
-          using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
+          using Control = typename BuiltKind<decltype(slot)>::type;
           Control* control = Add<Control>(design.name);
-          this->*slot = control;
+          if constexpr (!std::is_same_v<decltype(slot), UnkeptLabel>) this->*slot = control;
           control->SetFont(*design.font);
           ApplyKindDesign(*control, design);
           control->SetBounds(design.rect);
@@ -119,11 +141,6 @@ void TForm1::CheckBox1Click() {
     SetEditActive(edit, !CheckBox1->Checked());
     edit.SetText("");
   }
-}
-
-void TForm1::SetEditActive(TControl& edit, bool active) {
-  edit.SetEnabled(active);
-  edit.SetColor(active ? TColor::clWindow : TColor::clBtnFace);
 }
 
 std::string TForm1::CoefText(int index) const { return CoefEdits.at(index)->Text(); }

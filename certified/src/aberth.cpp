@@ -38,6 +38,15 @@ void SpreadCoincident(std::span<Complex> w) {
   }
 }
 
+// For a real polynomial, real approximations stay real under Aberth's steps and conjugate
+// ones conjugate, whatever the roots: turn those that have not converged off the symmetry.
+void BreakSymmetry(std::span<Complex> w, std::span<const bool> converged) {
+  const Complex turn = std::polar(1.0, 0x1p-10);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!converged[i]) w[i] = Mul(w[i], turn);
+  }
+}
+
 // One Aberth step for w[i]; true when w[i] has converged.
 bool AberthStep(const Polynomial& p, std::span<Complex> w, int zeros_below, std::size_t i,
                 Evaluated& evaluated) {
@@ -140,8 +149,9 @@ Evaluated Polish(const Polynomial& p, std::span<Complex> w, int zeros_below) {
   if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
     ResolveQuotient(std::span(p.coefficients.data() + zeros_below, w.size() + 1), w, converged);
     SpreadCoincident(w);
-    std::fill(converged.begin(), converged.end(), false);
   }
+  if (p.real) BreakSymmetry(w, converged);
+  std::fill(converged.begin(), converged.end(), false);
   for (int sweep = 1; sweep < kMaxSweeps && !Sweep(p, w, zeros_below, converged, evaluated); ++sweep) {
   }
   return evaluated;

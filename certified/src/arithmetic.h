@@ -19,8 +19,10 @@ inline Complex Mul(Complex a, Complex b) {
   return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
 }
 
+// NaN for a zero divisor (or one whose square underflows): callers test for a finite result.
 inline Complex Div(Complex a, Complex b) {
   const double d = b.real() * b.real() + b.imag() * b.imag();
+  if (d == 0) return {NAN, NAN};
   return {(a.real() * b.real() + a.imag() * b.imag()) / d,
           (a.imag() * b.real() - a.real() * b.imag()) / d};
 }

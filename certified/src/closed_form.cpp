@@ -1,5 +1,6 @@
 #include "closed_form.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace kalvo::certified {
@@ -66,6 +67,67 @@ std::array<Complex, 4> Quartic(Complex a, Complex b, Complex c, Complex d) {
   return {first[0] - shift, first[1] - shift, second[0] - shift, second[1] - shift};
 }
 
+// The same formulas in real arithmetic for real coefficients: square and cube roots of reals
+// cost a fraction of complex ones.
+
+// Roots of w^2 + b w + c: real, or a conjugate pair.
+std::array<Complex, 2> RealQuadratic(double b, double c) {
+  const double discriminant = b * b - 4 * c;
+  if (discriminant < 0) {
+    const double im = 0.5 * std::sqrt(-discriminant);
+    return {Complex(-0.5 * b, im), Complex(-0.5 * b, -im)};
+  }
+  const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+  if (q == 0) return {0, 0};
+  return {q, c / q};
+}
+
+// Roots of w^3 + a w^2 + b w + c, the largest real one first.
+std::array<Complex, 3> RealCubic(double a, double b, double c) {
+  const double shift = a / 3;
+  const double p = b - a * shift;
+  const double q = c - shift * b + 2 * shift * shift * shift;
+  const double third = p / 3;
+  const double half_q = 0.5 * q;
+  const double discriminant = half_q * half_q + third * third * third;
+  if (discriminant > 0) {
+    const double u = std::cbrt(-half_q - std::copysign(std::sqrt(discriminant), half_q));
+    const double v = u == 0 ? 0 : -third / u;
+    const double re = -0.5 * (u + v) - shift;
+    const double im = 0.5 * std::numbers::sqrt3 * (u - v);
+    return {u + v - shift, Complex(re, im), Complex(re, -im)};
+  }
+  if (third >= 0) return {-shift, -shift, -shift};
+  // Three real roots r·cos(theta - 2πk/3) with cos(3·theta) = -q/2 / (-p/3)^(3/2).
+  const double root = std::sqrt(-third);
+  const double scale = -third * root;
+  if (!(scale > 0)) return {-shift, -shift, -shift};
+  const double cosine = std::clamp(-half_q / scale, -1.0, 1.0);
+  const double theta = std::acos(cosine) / 3;
+  const double x = std::cos(theta);
+  const double y = std::sin(theta) * std::numbers::sqrt3;
+  return {2 * root * x - shift, root * (-x + y) - shift, root * (-x - y) - shift};
+}
+
+// Roots of w^4 + a w^3 + b w^2 + c w + d by Ferrari, with the resolvent's largest real root.
+// Where that root is small beside the quartic's scale, it comes out of cancellation and the
+// complex formulas, with the resolvent's largest root of all, take over.
+std::array<Complex, 4> RealQuartic(double a, double b, double c, double d) {
+  const double shift = 0.25 * a;
+  const double shift2 = shift * shift;
+  const double p = b - 6 * shift2;
+  const double q = c - 2 * b * shift + 8 * shift * shift2;
+  const double r = d - c * shift + b * shift2 - 3 * shift2 * shift2;
+  const double m = RealCubic(p, 0.25 * p * p - r, -0.125 * q * q)[0].real();
+  if (!(m > 0x1p-20 * (std::abs(p) + std::sqrt(std::abs(r))))) return Quartic(a, b, c, d);
+  const double s = std::sqrt(2 * m);
+  const double t = q / (2 * s);
+  const double base = 0.5 * p + m;
+  const auto first = RealQuadratic(-s, base + t);
+  const auto second = RealQuadratic(s, base - t);
+  return {first[0] - shift, first[1] - shift, second[0] - shift, second[1] - shift};
+}
+
 }  // namespace
 
 std::array<Complex, 4> MonicClosedFormRoots(int n, const std::array<Complex, 4>& c) {
@@ -85,7 +147,30 @@ std::array<Complex, 4> MonicClosedFormRoots(int n, const std::array<Complex, 4>&
   }
 }
 
+std::array<Complex, 4> MonicRealClosedFormRoots(int n, const std::array<double, 4>& c) {
+  switch (n) {
+    case 1:
+      return {-c[0]};
+    case 2: {
+      const auto w = RealQuadratic(c[1], c[0]);
+      return {w[0], w[1]};
+    }
+    case 3: {
+      const auto w = RealCubic(c[2], c[1], c[0]);
+      return {w[0], w[1], w[2]};
+    }
+    default:
+      return RealQuartic(c[3], c[2], c[1], c[0]);
+  }
+}
+
 std::array<Complex, 4> ClosedFormRoots(const Polynomial& p) {
+  if (p.real) {
+    std::array<double, 4> monic{};
+    const double lead = p.coefficients[p.degree].real();
+    for (int k = 0; k < p.degree; ++k) monic[k] = p.coefficients[k].real() / lead;
+    return MonicRealClosedFormRoots(p.degree, monic);
+  }
   std::array<Complex, 4> monic{};
   const Complex lead = p.coefficients[p.degree];
   for (int k = 0; k < p.degree; ++k) monic[k] = Div(p.coefficients[k], lead);

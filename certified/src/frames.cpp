@@ -1,5 +1,7 @@
 #include "frames.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "polynomial.h"
@@ -8,6 +10,16 @@ namespace kalvo::certified {
 
 Frames SplitIntoFrames(std::span<const Complex> c) {
   const int n = static_cast<int>(c.size()) - 1;
+  // The roots' binary orders span at most twice the coefficients' ones: most often one
+  // frame, known without the polygon.
+  int low = INT_MAX;
+  int high = INT_MIN;
+  for (const Complex z : c) {
+    if (z == Complex(0)) continue;
+    low = std::min(low, Exponent(z));
+    high = std::max(high, Exponent(z));
+  }
+  if (2 * (high - low) <= kFrameSpan) return {1, {Frame{0, n, 0}}};
   // Upper convex hull of the points (k, exponent of c_k); each edge from k1 to k2 stands for
   // k2 - k1 roots of modulus about 2^((e1 - e2) / (k2 - k1)), growing along the hull.
   std::array<int, 5> hull{};

@@ -17,7 +17,8 @@ inline constexpr int kFrameSpan = 120;
 struct Frame {
   int lowest;          // the frame's roots are about those of sum_{k=lowest}^{lowest+count} c_k z^k
   int count;           // how many roots it holds
-  int scale_exponent;  // 2^scale_exponent is about the modulus of its largest roots
+  int scale_exponent;  // 2^scale_exponent is about the modulus of its largest roots, where
+                       // there are several frames
 };
 
 struct Frames {

@@ -21,16 +21,32 @@ int CeilDiv(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 int Exponent(Complex z) { return BinaryExponent(std::max(std::abs(z.real()), std::abs(z.imag()))); }
 
 Evaluation Evaluate(const Polynomial& p, Complex w) {
-  const double w_magnitude = Magnitude(w);
+  // Real Horner where both are real: a third of the work, and no larger an error.
+  const bool real = p.real && w.imag() == 0;
+  const double w_magnitude = real ? std::abs(w.real()) : Magnitude(w);
   Complex value = p.coefficients[p.degree];
   Complex derivative = 0;
   double bound = p.magnitudes[p.degree];
   double powers = 1;
-  for (int k = p.degree - 1; k >= 0; --k) {
-    derivative = Mul(derivative, w) + value;
-    value = Mul(value, w) + p.coefficients[k];
-    bound = bound * w_magnitude + p.magnitudes[k];
-    powers = powers * w_magnitude + 1;
+  if (real) {
+    const double x = w.real();
+    double v = value.real();
+    double d = 0;
+    for (int k = p.degree - 1; k >= 0; --k) {
+      d = d * x + v;
+      v = v * x + p.coefficients[k].real();
+      bound = bound * w_magnitude + p.magnitudes[k];
+      powers = powers * w_magnitude + 1;
+    }
+    value = v;
+    derivative = d;
+  } else {
+    for (int k = p.degree - 1; k >= 0; --k) {
+      derivative = Mul(derivative, w) + value;
+      value = Mul(value, w) + p.coefficients[k];
+      bound = bound * w_magnitude + p.magnitudes[k];
+      powers = powers * w_magnitude + 1;
+    }
   }
   const double error = HornerErrorFactor(p.degree) * bound +
                        (p.coefficient_error + kUnderflowError) * powers;
