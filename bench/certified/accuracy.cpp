@@ -4,6 +4,7 @@
 #include <kalvo/certified_roots.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -28,6 +29,7 @@ long double Median(std::vector<long double> v) {
 }  // namespace
 
 int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a line per family as it is done
   std::printf("%-34s %-15s %10s %10s %s\n", "family", "solver", "median", "max", "notes");
   for (const auto& family : kalvo::testing::Families()) {
     std::map<std::string, std::vector<long double>> errors;
@@ -50,7 +52,9 @@ int main() {
         kalvo::bench::Roots roots{};
         peer.solve(equation.coefficients, roots);
         std::vector<LongComplex> approximations(roots.begin(), roots.begin() + certified.count);
-        const auto e = kalvo::testing::RelativeErrors(approximations, truth);
+        auto e = kalvo::testing::RelativeErrors(approximations, truth);
+        // A root a solver did not return, or returned as NaN, counts as infinitely wrong.
+        for (auto& error : e) error = std::isnan(error) ? INFINITY : error;
         auto& peer_errors = errors[peer.name];
         peer_errors.insert(peer_errors.end(), e.begin(), e.end());
       }

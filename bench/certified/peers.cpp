@@ -1,5 +1,6 @@
 #include "peers.h"
 
+#include <cmath>
 #include <vector>
 
 #ifdef KALVO_BENCH_GSL
@@ -44,7 +45,12 @@ void SolveEigenAs(std::span<const std::complex<double>> c, Roots& roots) {
     }
   }
   Eigen::PolynomialSolver<Scalar, Eigen::Dynamic> solver(a);
-  for (std::size_t k = 0; k + 1 < c.size(); ++k) roots[k] = solver.roots()[static_cast<Eigen::Index>(k)];
+  // Where the eigenvalue iteration fails, Eigen returns no roots at all.
+  const auto& found = solver.roots();
+  for (std::size_t k = 0; k + 1 < c.size(); ++k) {
+    const auto i = static_cast<Eigen::Index>(k);
+    roots[k] = i < found.size() ? std::complex<double>(found[i]) : std::complex<double>(NAN, NAN);
+  }
 }
 #endif
 

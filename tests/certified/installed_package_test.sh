@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the certified solver's package from a build into a scratch prefix, then configures,
 # builds and runs a program outside the project that finds it with find_package(Kalvo).
+# Usage: installed_package_test.sh BUILD_DIR [COMPILER_AND_LINKER_FLAGS]
 set -euo pipefail
 build=$1
+flags=${2:-}
 consumer=$(cd "$(dirname "$0")/installed_package" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -15,6 +17,7 @@ fail() {
 cmake --install "$build" --prefix "$scratch/prefix" --component Development >/dev/null
 [ -f "$scratch/prefix/include/kalvo/certified_roots.h" ] || fail "header not installed"
 cmake -S "$consumer" -B "$scratch/build" -DCMAKE_PREFIX_PATH="$scratch/prefix" \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
   >"$scratch/configure.log" 2>&1 || fail "find_package(Kalvo) failed: $(cat "$scratch/configure.log")"
 cmake --build "$scratch/build" >"$scratch/build.log" 2>&1 || fail "build failed: $(cat "$scratch/build.log")"
 output=$("$scratch/build/consumer")
