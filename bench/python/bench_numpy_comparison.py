@@ -125,20 +125,25 @@ def main():
     print(f"CPU: {cpu_model()}, {os.cpu_count()} logical cores; numpy {np.__version__}")
     print(f"{args.rows} quartics per family, numpy.roots on {args.loop_rows}, errors on {args.truth_rows}; "
           f"{args.rounds} rounds\n")
-    print("| family | method | ns per quartic, median (range) | kalvo 1 thread faster by | max relative error |")
+    print("| family | method | ns per quartic, median (range) | time / kalvo's on 1 thread | max relative error |")
     print("|---|---|---|---|---|")
+    verdicts = []
     for number, (family, make) in enumerate(FAMILIES.items()):
         c = make(np.random.default_rng(number), args.rows)
         truth = [true_roots(row) for row in c[: args.truth_rows]]
-        reference = None
+        medians, errors = {}, {}
         for name, function, whole in METHODS:
             found, seconds = timed(function, c if whole else c[: args.loop_rows], args.rounds)
-            median = statistics.median(seconds)
-            reference = reference or median
-            error = max(largest_relative_error(z, t) for z, t in zip(found, truth))
+            medians[function] = median = statistics.median(seconds)
+            errors[function] = max(largest_relative_error(z, t) for z, t in zip(found, truth))
             print(f"| {family} | {name} | {median * 1e9:.0f} ({min(seconds) * 1e9:.0f}-{max(seconds) * 1e9:.0f}) "
-                  f"| {median / reference:.1f}x | {error:.1e} |", flush=True)
-
+                  f"| {median / medians[kalvo_one_thread]:.1f}x | {errors[function]:.1e} |", flush=True)
+        more_accurate = errors[kalvo_one_thread] < min(errors[numpy_roots_loop], errors[numpy_eigvals])
+        speedup = {function: medians[function] / medians[kalvo_one_thread] for function in medians}
+        verdicts.append(f"{family}: {speedup[numpy_roots_loop]:.0f}x the numpy.roots loop (target 100x), "
+                        f"{speedup[numpy_eigvals]:.1f}x batched eigvals (target 10x), "
+                        f"{'smaller' if more_accurate else 'NOT smaller'} max error than both")
+    print("\n" + "\n".join(verdicts))
 
 if __name__ == "__main__":
     main()
