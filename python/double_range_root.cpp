@@ -11,11 +11,11 @@ DoubleRangeRoot ToDoubleRange(const CertifiedRoot& root) {
   const std::complex<double> value{std::ldexp(root.value.real(), root.exponent),
                                    std::ldexp(root.value.imag(), root.exponent)};
   if (!std::isfinite(value.real()) || !std::isfinite(value.imag())) return {value, kInfinity};
-  // Rounding each part to the subnormal grid moves the centre by at most half the smallest
-  // subnormal per part, so by less than one smallest subnormal; every step rounds upward.
-  const double scaled_radius = std::nextafter(std::ldexp(root.radius, root.exponent), kInfinity);
-  const double moved_radius = scaled_radius + std::numeric_limits<double>::denorm_min();
-  return {value, std::nextafter(moved_radius, kInfinity)};
+  // Scaling rounds the radius by at most half a unit in its last place, and each part of the
+  // centre by half the smallest subnormal, so the centre moves by less than one such unit:
+  // two steps up cover both.
+  const double radius = std::ldexp(root.radius, root.exponent);
+  return {value, std::nextafter(std::nextafter(radius, kInfinity), kInfinity)};
 }
 
 }  // namespace kalvo::python
