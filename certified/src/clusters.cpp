@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "inclusion.h"
@@ -9,29 +10,62 @@
 namespace kalvo::certified {
 namespace {
 
-// Bound on the distance from c of the m roots nearest to c, from the Taylor coefficients of p
-// at c and their rounding errors; +inf when the m-th coefficient is not clearly nonzero.
-double ClusterRadius(const Polynomial& p, Complex c, int m) {
-  // Repeated synthetic division by (w - c) turns b into the Taylor coefficients t_k at c,
-  // and the magnitudes into sum_j binom(j, k)|b_j||c|^(j-k), the scale of t_k's rounding.
-  std::array<Complex, 5> t = p.coefficients;
-  std::array<double, 5> scale = p.magnitudes;
+struct ClusterSize {
+  double radius;        // about the distance from c of the m roots nearest to c; +inf when
+                        // the m-th Taylor coefficient is not clearly nonzero
+  double noise_radius;  // the part of it that rounding alone could make
+};
+
+// The Taylor coefficients t_k of p at c and the scale of their rounding errors,
+// sum_j binom(j, k)|b_j||c|^(j-k), both by repeated synthetic division by (w - c).
+struct Taylor {
+  std::array<Complex, 5> t;
+  std::array<double, 5> scale;
+};
+
+Taylor TaylorAt(const Polynomial& p, Complex c) {
+  Taylor taylor{p.coefficients, p.magnitudes};
   const double c_magnitude = Magnitude(c);
   for (int k = 0; k < p.degree; ++k) {
     for (int j = p.degree - 1; j >= k; --j) {
-      t[j] = t[j] + Mul(c, t[j + 1]);
-      scale[j] = scale[j] + c_magnitude * scale[j + 1];
+      taylor.t[j] = taylor.t[j] + Mul(c, taylor.t[j + 1]);
+      taylor.scale[j] = taylor.scale[j] + c_magnitude * taylor.scale[j + 1];
     }
   }
-  const double error_factor = 8 * (p.degree + 1) * kUnitRoundoff;
-  const double lead = Magnitude(t[m]) - error_factor * scale[m];
-  if (!(lead > 0)) return INFINITY;
-  double radius = 0;
-  for (int k = 0; k < m; ++k) {
-    const double tail = Magnitude(t[k]) + error_factor * scale[k] + p.coefficient_error;
-    radius = std::max(radius, std::pow(tail / lead, 1.0 / (m - k)));
+  return taylor;
+}
+
+// A cluster of m roots stands for an m-fold root, a simple root of p's (m-1)-th derivative:
+// Newton's method on that from the centroid finds it far more accurately than the centroid of
+// points polished to within the rounding noise, which scatter around it. Stays within reach.
+Complex RefineCentre(const Polynomial& p, Complex centroid, int m, double reach) {
+  constexpr int kMaxSteps = 8;
+  Complex c = centroid;
+  for (int step = 0; step < kMaxSteps; ++step) {
+    const Taylor taylor = TaylorAt(p, c);
+    // p^(m-1)(c) / p^(m)(c) = t_(m-1) / (m·t_m).
+    const Complex delta = Div(taylor.t[m - 1], static_cast<double>(m) * taylor.t[m]);
+    if (!IsFinite(delta)) break;
+    c -= delta;
+    if (Magnitude(delta) <= 4 * kUnitRoundoff * Magnitude(c)) break;
   }
-  return 2 * radius;
+  return IsFinite(c) && Magnitude(c - centroid) <= reach ? c : centroid;
+}
+
+// From the Taylor coefficients of p at c and their rounding errors.
+ClusterSize MeasureCluster(const Polynomial& p, Complex c, int m) {
+  const Taylor taylor = TaylorAt(p, c);
+  const double error_factor = 8 * (p.degree + 1) * kUnitRoundoff;
+  const double lead = Magnitude(taylor.t[m]) - error_factor * taylor.scale[m];
+  if (!(lead > 0)) return {INFINITY, INFINITY};
+  ClusterSize size{0, 0};
+  for (int k = 0; k < m; ++k) {
+    const double noise = error_factor * taylor.scale[k] + p.coefficient_error;
+    const double root = 1.0 / (m - k);
+    size.radius = std::max(size.radius, 2 * std::pow((Magnitude(taylor.t[k]) + noise) / lead, root));
+    size.noise_radius = std::max(size.noise_radius, 2 * std::pow(noise / lead, root));
+  }
+  return size;
 }
 
 }  // namespace
@@ -42,6 +76,7 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
   std::array<Complex, 4> placed{};
   std::array<Complex, 4> centre{};
   std::array<bool, 4> moved{};
+  bool any_multiple = false;
   for (int leader = 0; leader < n; ++leader) {
     if (group[leader] != leader) continue;
     int m = 0;
@@ -53,10 +88,19 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
       sum += w[i];
       largest = std::max(largest, radii[i]);
     }
-    const Complex c = sum / static_cast<double>(m);
-    const double circle = m < 2 ? INFINITY : ClusterRadius(p, c, m);
+    if (m < 2) {
+      placed[leader] = w[leader];
+      continue;
+    }
+    const Complex c = RefineCentre(p, sum / static_cast<double>(m), m, largest);
+    const ClusterSize size = MeasureCluster(p, c, m);
+    const double circle = size.radius;
+    // Within the rounding noise the cluster is a multiple root as far as double can tell:
+    // its centre is far more accurate than any polished point.
+    const bool multiple = std::isfinite(circle) && circle <= 2 * size.noise_radius;
+    any_multiple = any_multiple || multiple;
     // m points evenly on a circle of radius rho give discs of radius about n·2^m·rho/m.
-    const bool worth = n * std::ldexp(circle, m) / m < largest;
+    const bool worth = multiple || n * std::ldexp(circle, m) / m < largest;
     for (int i = 0, k = 0; i < n; ++i) {
       if (group[i] != leader) continue;
       placed[i] = w[i];
@@ -79,7 +123,7 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
     before = std::max(before, radii[i]);
     after = std::max(after, placed_radii[i]);
   }
-  if (!(after < before)) return;
+  if (!(after < before) && !(any_multiple && std::isfinite(after))) return;
   std::copy_n(placed.begin(), n, w.begin());
   std::copy_n(placed_radii.begin(), n, radii.begin());
 }

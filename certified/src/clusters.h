@@ -10,10 +10,11 @@
 
 namespace kalvo::certified {
 
-// Where that gives smaller discs, replaces the approximations of each group of overlapping
-// discs by points on a circle, computes all radii anew, and then reports each such group as
-// its circle's centre repeated, every disc grown to cover the one about its circle point:
-// for a multiple root the centre is far more accurate than any point near it.
+// Where that gives smaller discs, or where the group is a multiple root as far as rounding
+// lets one tell, replaces the approximations of each group of overlapping discs by points on a
+// circle, computes all radii anew, and then reports each such group as its circle's centre
+// repeated, every disc grown to cover the one about its circle point: for a multiple root the
+// centre is far more accurate than any point near it.
 void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double> radii);
 
 }  // namespace kalvo::certified

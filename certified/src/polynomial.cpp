@@ -82,7 +82,7 @@ ScaledPolynomial ScaleRootsBy(std::span<const Complex> c, int e) {
     const Complex b = TimesPowerOfTwo(c[k], shift);
     if (TimesPowerOfTwo(b, -shift) != c[k]) p.coefficient_error = 0x1p-1074;
     p.coefficients[k] = b;
-    p.magnitudes[k] = RoundUp(Magnitude(b));
+    p.magnitudes[k] = b.imag() == 0 ? std::abs(b.real()) : RoundUp(Magnitude(b));
     p.real = p.real && c[k].imag() == 0;
   }
   return scaled;

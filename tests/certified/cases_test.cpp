@@ -59,6 +59,7 @@ TEST_P(HardCaseTest, KeepsThePromiseAccurately) {
                                 [](Complex z) { return z.imag() == 0; });
   if (real) {
     EXPECT_EQ(ConjugateViolation(roots), "");
+    EXPECT_EQ(RealClaimViolation(roots, truth), "");
   }
   const auto errors = RelativeErrors(Values(roots), truth);
   EXPECT_LE(*std::max_element(errors.begin(), errors.end()), c.accuracy);

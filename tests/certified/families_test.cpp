@@ -26,7 +26,7 @@ TEST_P(CertifiedFamilyTest, EveryTrueRootInItsGroupAndEveryValueAccurate) {
     for (int i = 0; i < roots.count; ++i) {
       if (!std::isfinite(roots.roots[i].radius)) problem += " a radius is infinite;";
     }
-    if (family.real) problem += ConjugateViolation(roots);
+    if (family.real) problem += ConjugateViolation(roots) + RealClaimViolation(roots, truth);
     if (family.benign && problem.empty()) {
       const auto errors = RelativeErrors(Values(roots), truth);
       if (*std::max_element(errors.begin(), errors.end()) > 0.01) {

@@ -71,6 +71,30 @@ std::string GuaranteeViolation(const CertifiedRoots& roots, const std::vector<Tr
   return out.str();
 }
 
+std::string RealClaimViolation(const CertifiedRoots& roots, const std::vector<TrueRoot>& truth) {
+  std::ostringstream out;
+  const auto centres = Values(roots);
+  std::vector<long double> radii;
+  for (int i = 0; i < roots.count; ++i) {
+    radii.push_back(std::ldexp(static_cast<long double>(roots.roots[i].radius), roots.roots[i].exponent));
+  }
+  for (int i = 0; i < roots.count; ++i) {
+    if (roots.roots[i].value.imag() != 0) continue;
+    bool isolated = true;
+    for (int j = 0; j < roots.count; ++j) {
+      isolated = isolated && (j == i || std::abs(centres[i] - centres[j]) > radii[i] + radii[j]);
+    }
+    if (!isolated) continue;
+    for (const TrueRoot& root : truth) {
+      const bool inside = std::abs(root.value - centres[i]) <= radii[i] + root.radius;
+      if (inside && std::abs(root.value.imag()) > root.radius) {
+        out << "root " << centres[i] << " is claimed real, but its disc holds " << root.value << "; ";
+      }
+    }
+  }
+  return out.str();
+}
+
 std::string ConjugateViolation(const CertifiedRoots& roots) {
   std::ostringstream out;
   for (int i = 0; i < roots.count; ++i) {

@@ -20,4 +20,8 @@ std::string GuaranteeViolation(const CertifiedRoots& roots, const std::vector<Tr
 // Empty when each root has imaginary part exactly 0 or its exact conjugate among the others.
 std::string ConjugateViolation(const CertifiedRoots& roots);
 
+// Empty when every disc about a value with imaginary part 0 that meets no other disc holds
+// only real true roots: the promise that such a root is certainly real.
+std::string RealClaimViolation(const CertifiedRoots& roots, const std::vector<TrueRoot>& truth);
+
 }  // namespace kalvo::testing
