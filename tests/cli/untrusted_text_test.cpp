@@ -62,7 +62,10 @@ class ControlCharacters : public SolverScript, public ::testing::WithParamInterf
 };
 
 bool HasControlBesidesLineFeeds(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 0 && c < ' ' && c != '\n') || c == '\x7f'; });
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < ' ' && byte != '\n') || byte == 0x7f;
+  });
 }
 
 TEST_P(ControlCharacters, InAMessageAreEscapedInBothLayouts) {
