@@ -29,18 +29,27 @@ inline constexpr const char* kUsage =
     "  --tsv        one line per equation: STATUS, MESSAGE and the 16 result texts\n"
     "               (z1 re, z1 im, f(z1) re, f(z1) im, ..., f(z4) im), TAB-separated;\n"
     "               STATUS is ok, message or error\n"
-    "  --sep C      the decimal separator (default: the one of your locale)\n"
+    "  --sep C      the decimal separator: one printable ASCII character that is not a\n"
+    "               digit, a sign, e or E (default: your locale's, or . when the locale's\n"
+    "               is not such a character)\n"
     "  --test-run   solve 10000 random equations and write the poor ones to test.txt\n"
-    "               in the current directory (--complex: complex coefficients)\n"
+    "               in the current directory (--complex: complex coefficients). The\n"
+    "               report is written as test.txt.partial and renamed to test.txt once\n"
+    "               complete; a run that fails deletes test.txt.partial and leaves\n"
+    "               test.txt as it was\n"
     "  -h, --help   show this text\n"
     "\n"
-    "Exit status: 0 when every line was answered, 1 when a line ended in an error,\n"
-    "2 for a usage error.\n";
+    "A message that repeats the input shows its control characters escaped: TAB, line\n"
+    "feed and carriage return as \\t, \\n and \\r, a backslash as \\\\, and each byte of\n"
+    "another control character or of bytes that are not UTF-8 as \\xHH.\n"
+    "\n"
+    "When reading or writing fails, kalvo-solve writes the answers it has, says why on\n"
+    "standard error and stops reading.\n"
+    "\n"
+    "Exit status: 0 when every line was answered, 1 when a line ended in an error or\n"
+    "reading or writing failed, 2 for a usage error.\n";
 
 // The options, or the reason the command line is not valid.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
-
-// The first character of the locale's decimal point, or "." when it gives none.
-char LocaleDecimalSeparator();
 
 }  // namespace kalvo

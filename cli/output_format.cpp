@@ -1,5 +1,7 @@
 #include "cli/output_format.h"
 
+#include "cli/visible_text.h"
+
 namespace kalvo {
 
 namespace {
@@ -18,7 +20,7 @@ const char* StatusName(AnswerStatus status) {
 std::string FormatTsv(const Answer& answer) {
   std::string line = StatusName(answer.status);
   line += '\t';
-  line += answer.message;
+  line += VisibleText(answer.message);
   for (const ResultRow& row : answer.rows) {
     for (const std::string* text : {&row.root_re, &row.root_im, &row.value_re, &row.value_im}) {
       line += '\t';
@@ -37,8 +39,8 @@ std::string FormatReadable(const Answer& answer) {
     out += "z" + n + " = " + row.root_re + " + " + row.root_im + "i    f(z" + n + ") = " +
            row.value_re + " + " + row.value_im + "i\n";
   }
-  if (answer.status == AnswerStatus::kMessage) out += answer.message + "\n";
-  if (answer.status == AnswerStatus::kError) out += "Error: " + answer.message + "\n";
+  if (answer.status == AnswerStatus::kMessage) out += VisibleText(answer.message) + "\n";
+  if (answer.status == AnswerStatus::kError) out += "Error: " + VisibleText(answer.message) + "\n";
   return out + "\n";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The two ways kalvo-solve writes an answer.
+// The two ways kalvo-solve writes an answer. The message, which may repeat the user's text,
+// is written as VisibleText, so an answer is always one line or one block of lines.
 
 #include <string>
 
