@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "cli/answer.h"
+#include "cli/certified_answer.h"
 #include "cli/c_library_locale.h"
 #include "cli/input_line.h"
 #include "cli/options.h"
@@ -38,13 +40,30 @@ void Complain(const std::string& sentence) { std::cerr << "kalvo-solve: " << sen
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
-Answer AnswerLine(const InputLine& line, char separator) {
-  if (line.too_long) return {AnswerStatus::kError, "The line is too long to be an equation.", {}};
-  const std::vector<std::string> fields = SplitFields(line.text);
-  if (fields.size() > kCoefEditCount) {
-    return {AnswerStatus::kError, "A line holds at most 10 coefficient fields.", {}};
+// The error of a line that cannot hold an equation; its fields otherwise.
+std::optional<std::string> LineError(const InputLine& line, std::vector<std::string>& fields) {
+  if (line.too_long) return "The line is too long to be an equation.";
+  fields = SplitFields(line.text);
+  if (fields.size() > kCoefEditCount) return "A line holds at most 10 coefficient fields.";
+  return std::nullopt;
+}
+
+// What kalvo-solve writes for one input line, and whether the line ended in an error.
+std::string OutputFor(const InputLine& line, const Options& options, char separator,
+                      bool& error) {
+  std::vector<std::string> fields;
+  const std::optional<std::string> line_error = LineError(line, fields);
+  if (options.certified) {
+    const CertifiedAnswer answer = line_error
+                                       ? CertifiedAnswer{AnswerStatus::kError, *line_error, {}}
+                                       : SolveCertifiedEquation(fields, separator);
+    error = answer.status == AnswerStatus::kError;
+    return FormatCertifiedTsv(answer, separator) + '\n';
   }
-  return SolveEquation(fields, separator);
+  const Answer answer =
+      line_error ? Answer{AnswerStatus::kError, *line_error, {}} : SolveEquation(fields, separator);
+  error = answer.status == AnswerStatus::kError;
+  return options.tsv ? FormatTsv(answer) + '\n' : FormatReadable(answer);
 }
 
 int SolveStream(const Options& options, char separator) {
@@ -54,9 +73,10 @@ int SolveStream(const Options& options, char separator) {
   InputLine line;
   // Answers reach a pipe before we wait for more input; once a write fails, reading stops.
   while ((input.HasBufferedLine() || output.Flush()) && input.Next(line)) {
-    const Answer answer = AnswerLine(line, separator);
-    if (answer.status == AnswerStatus::kError) any_error = true;
-    if (!output.Write(options.tsv ? FormatTsv(answer) + '\n' : FormatReadable(answer))) break;
+    bool error = false;
+    const std::string text = OutputFor(line, options, separator, error);
+    any_error = any_error || error;
+    if (!output.Write(text)) break;
   }
   const bool written = output.Flush();
   if (!written) Complain("cannot write to standard output: " + Reason(output.Error()));

@@ -17,6 +17,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.test_run = true;
     } else if (arg == "--complex") {
       options.complex = true;
+    } else if (arg == "--certified") {
+      options.certified = true;
     } else if (arg == "--sep") {
       if (i + 1 == args.size() || args[i + 1].size() != 1 || !IsUsableDecimalSeparator(args[i + 1][0])) {
         error = "--sep needs one printable ASCII character that is not a digit, a sign, 'e' or 'E'";
@@ -30,6 +32,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (options.complex && !options.test_run) {
     error = "--complex goes with --test-run";
+    return std::nullopt;
+  }
+  if (options.certified && options.test_run) {
+    error = "--certified does not go with --test-run";
     return std::nullopt;
   }
   return options;

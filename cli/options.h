@@ -12,11 +12,13 @@ struct Options {
   bool help = false;
   bool test_run = false;
   bool complex = false;
+  bool certified = false;
   std::optional<char> decimal_separator;
 };
 
 inline constexpr const char* kUsage =
     "Usage: kalvo-solve [--tsv] [--sep C]\n"
+    "       kalvo-solve --certified [--sep C]\n"
     "       kalvo-solve --test-run [--complex] [--sep C]\n"
     "\n"
     "Solves a4 z^4 + a3 z^3 + a2 z^2 + a1 z + a0 = 0 for each line of standard input and\n"
@@ -29,6 +31,13 @@ inline constexpr const char* kUsage =
     "  --tsv        one line per equation: STATUS, MESSAGE and the 16 result texts\n"
     "               (z1 re, z1 im, f(z1) re, f(z1) im, ..., f(z4) im), TAB-separated;\n"
     "               STATUS is ok, message or error\n"
+    "  --certified  every root with a proved error radius instead of the window's texts:\n"
+    "               one line per equation, STATUS, MESSAGE, then z re, z im and radius\n"
+    "               for z1 to z4 (empty beyond the degree), TAB-separated. Each disc holds\n"
+    "               a true root; overlapping discs that form a group of m hold m roots.\n"
+    "               Roots are ordered by real part, then imaginary part; numbers are the\n"
+    "               shortest texts that read back to the same double, and a root beyond\n"
+    "               the range of a double is written with 17 digits and its own exponent\n"
     "  --sep C      the decimal separator: one printable ASCII character that is not a\n"
     "               digit, a sign, e or E (default: your locale's, or . when the locale's\n"
     "               is not such a character)\n"

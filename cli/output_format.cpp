@@ -4,8 +4,6 @@
 
 namespace kalvo {
 
-namespace {
-
 const char* StatusName(AnswerStatus status) {
   switch (status) {
     case AnswerStatus::kOk: return "ok";
@@ -14,8 +12,6 @@ const char* StatusName(AnswerStatus status) {
   }
   return "error";
 }
-
-}  // namespace
 
 std::string FormatTsv(const Answer& answer) {
   std::string line = StatusName(answer.status);

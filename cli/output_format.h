@@ -8,6 +8,9 @@
 
 namespace kalvo {
 
+// ok, message or error.
+const char* StatusName(AnswerStatus status);
+
 // STATUS, MESSAGE and the 16 result texts, TAB-separated, without a line end.
 std::string FormatTsv(const Answer& answer);
 
