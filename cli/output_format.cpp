@@ -1,8 +1,8 @@
 #include "cli/output_format.h"
 
-namespace kalvo {
+#include "cli/visible_text.h"
 
-namespace {
+namespace kalvo {
 
 const char* StatusName(AnswerStatus status) {
   switch (status) {
@@ -13,12 +13,10 @@ const char* StatusName(AnswerStatus status) {
   return "error";
 }
 
-}  // namespace
-
 std::string FormatTsv(const Answer& answer) {
   std::string line = StatusName(answer.status);
   line += '\t';
-  line += answer.message;
+  line += VisibleText(answer.message);
   for (const ResultRow& row : answer.rows) {
     for (const std::string* text : {&row.root_re, &row.root_im, &row.value_re, &row.value_im}) {
       line += '\t';
@@ -37,8 +35,8 @@ std::string FormatReadable(const Answer& answer) {
     out += "z" + n + " = " + row.root_re + " + " + row.root_im + "i    f(z" + n + ") = " +
            row.value_re + " + " + row.value_im + "i\n";
   }
-  if (answer.status == AnswerStatus::kMessage) out += answer.message + "\n";
-  if (answer.status == AnswerStatus::kError) out += "Error: " + answer.message + "\n";
+  if (answer.status == AnswerStatus::kMessage) out += VisibleText(answer.message) + "\n";
+  if (answer.status == AnswerStatus::kError) out += "Error: " + VisibleText(answer.message) + "\n";
   return out + "\n";
 }
 

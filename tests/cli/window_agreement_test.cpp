@@ -27,6 +27,8 @@ std::vector<std::vector<std::string>> Equations() {
       {"1", "2", "3", "4", "5", "", "-1", "0.5", "", "2"},
       {"1E-160", "1"},  // fails after the zero rows are written
       {"abc"},
+      {"1\x1b[2J\r"},  // the box shows the text as typed; kalvo-solve escapes it only when printing
+      {"1", "", "", "", std::string(40000, '0') + "5"},  // beyond the 32767 characters Qt keeps by default
       {},
   };
   std::mt19937 engine(20261215);
