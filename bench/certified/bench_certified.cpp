@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     const std::string prefix = std::string(family.name) + "/";
     benchmark::RegisterBenchmark((prefix + "Kalvo certified").c_str(), Measure, equations, SolveKalvo);
     for (const auto& peer : kalvo::bench::Peers()) {
-      if (peer.real_only && !family.real) continue;
+      if ((peer.real_only && !family.real) || (family.scattered && !peer.scattered_scales)) continue;
       benchmark::RegisterBenchmark((prefix + peer.name).c_str(), Measure, equations, peer.solve);
     }
   }
