@@ -1,8 +1,9 @@
 // Kalvo: solves polynomial equations of degree up to four in one window.
 
 #include "app/form/unit1.h"
+#include "core/text/decimal_separator.h"
 #include "toolkit/application.h"
-#include "toolkit/locale_separator.h"
+#include "toolkit/locale_decimal_point.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   application.SetDesktopFileName(kDesktopId);
   try {
     application.Initialize();
-    application.CreateForm<kalvo::TForm1>(kalvo::LocaleDecimalSeparator());
+    application.CreateForm<kalvo::TForm1>(kalvo::DecimalSeparatorFor(kalvo::LocaleDecimalPoint()));
     application.Run();
   } catch (...) {
     application.ShowCurrentException();

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/commands/commands.h"
-#include "app/commands/text_form_view.h"
-#include "numeric/error_box_text.h"
-#include "numeric/exceptions.h"
+#include "core/commands/commands.h"
+#include "core/commands/text_form_view.h"
+#include "errors/error_box_text.h"
+#include "errors/exceptions.h"
 
 namespace kalvo {
 
@@ -27,12 +27,7 @@ Answer SolveEquation(const std::vector<std::string>& fields, char decimal_separa
     // As the window does for any error that is not one of its own: an empty message.
     answer.status = AnswerStatus::kError;
   }
-  for (int row = 0; row < 4; ++row) {
-    answer.texts[4 * row] = view.roots[row];
-    answer.texts[4 * row + 1] = view.roots[row + 4];
-    answer.texts[4 * row + 2] = view.residuals[row];
-    answer.texts[4 * row + 3] = view.residuals[row + 4];
-  }
+  for (int row = 1; row <= kRowCount; ++row) answer.rows[row - 1] = view.RowAt(row);
   return answer;
 }
 

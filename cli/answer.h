@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/form_tables.h"
+
 namespace kalvo {
 
 enum class AnswerStatus { kOk, kMessage, kError };
@@ -14,9 +16,8 @@ struct Answer {
   AnswerStatus status = AnswerStatus::kOk;
   // Empty for kOk; the alert text for kMessage; the error box text for kError.
   std::string message;
-  // Row by row: z re, z im, f(z) re, f(z) im for rows 1 to 4; empty where the window's
-  // edit would be empty.
-  std::array<std::string, 16> texts;
+  // Rows 1 to 4; a text is empty where the window's edit would be empty.
+  std::array<ResultRow, kRowCount> rows;
 };
 
 // Fields in the window's coefficient order (a4..a0 real, then a4..a0 imaginary); at most

@@ -1,23 +1,60 @@
 #include "cli/input_line.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace kalvo {
 
-bool ReadInputLine(std::istream& in, InputLine& line) {
+namespace {
+
+constexpr std::size_t kReadSize = 64 * 1024;
+
+void Keep(InputLine& line, std::string_view piece) {
+  const std::size_t room = kMaxLineLength - line.text.size();
+  line.text.append(piece.substr(0, room));
+  if (piece.size() > room) line.too_long = true;
+}
+
+}  // namespace
+
+LineReader::LineReader(int fd) : fd_(fd), buffer_(kReadSize) {}
+
+bool LineReader::Next(InputLine& line) {
   line.text.clear();
   line.too_long = false;
-  std::streambuf& buffer = *in.rdbuf();
   bool read_any = false;
-  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+  for (;;) {
+    if (begin_ == end_ && !Refill()) return read_any && error_ == 0;
     read_any = true;
-    if (c == '\n') return true;
-    if (line.text.size() < kMaxLineLength) {
-      line.text.push_back(static_cast<char>(c));
-    } else {
-      line.too_long = true;
+    const std::string_view unread = Unread();
+    const std::size_t feed = unread.find('\n');
+    Keep(line, unread.substr(0, feed));
+    if (feed != std::string_view::npos) {
+      begin_ += feed + 1;
+      return true;
+    }
+    begin_ = end_;
+  }
+}
+
+bool LineReader::HasBufferedLine() const { return Unread().find('\n') != std::string_view::npos; }
+
+std::string_view LineReader::Unread() const { return {buffer_.data() + begin_, end_ - begin_}; }
+
+bool LineReader::Refill() {
+  for (;;) {
+    const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
+    if (count >= 0) {
+      begin_ = 0;
+      end_ = static_cast<std::size_t>(count);
+      return count > 0;
+    }
+    if (errno != EINTR) {
+      error_ = errno;
+      return false;
     }
   }
-  in.setstate(std::ios::eofbit);
-  return read_any;
 }
 
 std::vector<std::string> SplitFields(std::string_view line) {
@@ -25,7 +62,8 @@ std::vector<std::string> SplitFields(std::string_view line) {
   std::vector<std::string> fields;
   if (line.find('\t') != std::string_view::npos) {
     std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos;
+         start = tab + 1) {
       fields.emplace_back(line.substr(start, tab - start));
     }
     fields.emplace_back(line.substr(start));

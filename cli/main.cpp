@@ -1,52 +1,93 @@
 // kalvo-solve: the window's calculation for scripts and batches, with no window.
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <optional>
+#include <system_error>
 
-#include "app/commands/commands.h"
-#include "app/commands/text_form_view.h"
 #include "cli/answer.h"
+#include "cli/c_library_locale.h"
+#include "cli/certified_answer.h"
 #include "cli/input_line.h"
 #include "cli/options.h"
 #include "cli/output_format.h"
-#include "numeric/error_box_text.h"
-#include "numeric/exceptions.h"
+#include "cli/output_writer.h"
+#include "core/commands/commands.h"
+#include "core/commands/text_form_view.h"
+#include "core/text/decimal_separator.h"
+#include "errors/error_box_text.h"
+#include "errors/exceptions.h"
 
 namespace {
 
 using namespace kalvo;
 
 constexpr int kExitOk = 0;
-constexpr int kExitLineError = 1;
+constexpr int kExitFailure = 1;  // a line ended in an error, or reading or writing failed
 constexpr int kExitUsage = 2;
 
-Answer AnswerLine(const InputLine& line, char separator) {
-  if (line.too_long) return {AnswerStatus::kError, "The line is too long to be an equation.", {}};
-  const std::vector<std::string> fields = SplitFields(line.text);
-  if (fields.size() > kCoefEditCount) {
-    return {AnswerStatus::kError, "A line holds at most 10 coefficient fields.", {}};
+// The report is written under another name and renamed when complete, so that test.txt is
+// never a partial report, whatever ends the run.
+constexpr const char* kReportName = "test.txt";
+constexpr const char* kPartialReportName = "test.txt.partial";
+
+// One sentence on standard error.
+void Complain(const std::string& sentence) { std::cerr << "kalvo-solve: " << sentence << '\n'; }
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+// The error of a line that cannot hold an equation; its fields otherwise.
+std::optional<std::string> LineError(const InputLine& line, std::vector<std::string>& fields) {
+  if (line.too_long) return "The line is too long to be an equation.";
+  fields = SplitFields(line.text);
+  if (fields.size() > kCoefEditCount) return "A line holds at most 10 coefficient fields.";
+  return std::nullopt;
+}
+
+// What kalvo-solve writes for one input line, and whether the line ended in an error.
+std::string OutputFor(const InputLine& line, const Options& options, char separator, bool& error) {
+  std::vector<std::string> fields;
+  const std::optional<std::string> line_error = LineError(line, fields);
+  if (options.certified) {
+    const CertifiedAnswer answer = line_error
+                                       ? CertifiedAnswer{AnswerStatus::kError, *line_error, {}}
+                                       : SolveCertifiedEquation(fields, separator);
+    error = answer.status == AnswerStatus::kError;
+    return FormatCertifiedTsv(answer, separator) + '\n';
   }
-  return SolveEquation(fields, separator);
+  const Answer answer =
+      line_error ? Answer{AnswerStatus::kError, *line_error, {}} : SolveEquation(fields, separator);
+  error = answer.status == AnswerStatus::kError;
+  return options.tsv ? FormatTsv(answer) + '\n' : FormatReadable(answer);
 }
 
 int SolveStream(const Options& options, char separator) {
-  std::ios::sync_with_stdio(false);
-  int status = kExitOk;
+  LineReader input(STDIN_FILENO);
+  OutputWriter output(STDOUT_FILENO);
+  bool any_error = false;
   InputLine line;
-  for (;;) {
-    // Answers reach a pipe before we wait for more input.
-    if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
-    if (!ReadInputLine(std::cin, line)) break;
-    const Answer answer = AnswerLine(line, separator);
-    if (answer.status == AnswerStatus::kError) status = kExitLineError;
-    if (options.tsv) {
-      std::cout << FormatTsv(answer) << '\n';
-    } else {
-      std::cout << FormatReadable(answer);
-    }
+  // Answers reach a pipe before we wait for more input; once a write fails, reading stops.
+  while ((input.HasBufferedLine() || output.Flush()) && input.Next(line)) {
+    bool error = false;
+    const std::string text = OutputFor(line, options, separator, error);
+    any_error = any_error || error;
+    if (!output.Write(text)) break;
   }
-  std::cout.flush();
-  return status;
+  const bool written = output.Flush();
+  if (!written) Complain("cannot write to standard output: " + Reason(output.Error()));
+  if (input.Error() != 0) Complain("cannot read standard input: " + Reason(input.Error()));
+  return any_error || !written || input.Error() != 0 ? kExitFailure : kExitOk;
+}
+
+int WriteHelp() {
+  OutputWriter output(STDOUT_FILENO);
+  if (output.Write(kUsage) && output.Flush()) return kExitOk;
+  Complain("cannot write to standard output: " + Reason(output.Error()));
+  return kExitFailure;
 }
 
 int TestRun(const Options& options, char separator) {
@@ -54,10 +95,17 @@ int TestRun(const Options& options, char separator) {
   view.only_real_coef = !options.complex;
   RandomDraws draws(static_cast<std::uint32_t>(std::time(nullptr)));
   try {
-    RunTestRun(view, separator, draws, "test.txt");
+    RunTestRun(view, separator, draws, kPartialReportName);
   } catch (const Exception& e) {
-    std::cerr << "kalvo-solve: " << ErrorBoxText(e.Message()) << '\n';
-    return kExitLineError;
+    ::unlink(kPartialReportName);
+    Complain("the test run failed and left test.txt as it was: " + ErrorBoxText(e.Message()));
+    return kExitFailure;
+  }
+  if (std::rename(kPartialReportName, kReportName) != 0) {
+    const int error = errno;
+    ::unlink(kPartialReportName);
+    Complain("cannot replace test.txt by the new report: " + Reason(error));
+    return kExitFailure;
   }
   return kExitOk;
 }
@@ -71,11 +119,8 @@ int main(int argc, char** argv) {
     std::cerr << "kalvo-solve: " << error << "\n\n" << kUsage;
     return kExitUsage;
   }
-  if (options->help) {
-    std::cout << kUsage;
-    return kExitOk;
-  }
-  const char separator =
-      options->decimal_separator ? *options->decimal_separator : LocaleDecimalSeparator();
+  if (options->help) return WriteHelp();
+  const char separator = options->decimal_separator ? *options->decimal_separator
+                                                    : DecimalSeparatorFor(CLibraryDecimalPoint());
   return options->test_run ? TestRun(*options, separator) : SolveStream(*options, separator);
 }

@@ -1,18 +1,9 @@
 #include "cli/options.h"
 
-#include <clocale>
-#include <string_view>
+#include "cli/visible_text.h"
+#include "core/text/decimal_separator.h"
 
 namespace kalvo {
-
-namespace {
-
-// A separator must not be readable as part of a number in another role.
-bool UsableSeparator(std::string_view text) {
-  return text.size() == 1 && std::string_view("0123456789+-eE \t").find(text[0]) == std::string_view::npos;
-}
-
-}  // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options options;
@@ -26,14 +17,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.test_run = true;
     } else if (arg == "--complex") {
       options.complex = true;
+    } else if (arg == "--certified") {
+      options.certified = true;
     } else if (arg == "--sep") {
-      if (i + 1 == args.size() || !UsableSeparator(args[i + 1])) {
-        error = "--sep needs one character that is not a digit, a sign, 'e', a space or a TAB";
+      if (i + 1 == args.size() || args[i + 1].size() != 1 ||
+          !IsUsableDecimalSeparator(args[i + 1][0])) {
+        error = "--sep needs one printable ASCII character that is not a digit, a sign, 'e' or 'E'";
         return std::nullopt;
       }
       options.decimal_separator = args[++i][0];
     } else {
-      error = "unknown argument '" + arg + "'";
+      error = "unknown argument '" + VisibleText(arg) + "'";
       return std::nullopt;
     }
   }
@@ -41,15 +35,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--complex goes with --test-run";
     return std::nullopt;
   }
+  if (options.certified && options.test_run) {
+    error = "--certified does not go with --test-run";
+    return std::nullopt;
+  }
   return options;
-}
-
-char LocaleDecimalSeparator() {
-  std::setlocale(LC_NUMERIC, "");
-  const char* point = std::localeconv()->decimal_point;
-  const char separator = point != nullptr && point[0] != '\0' ? point[0] : '.';
-  std::setlocale(LC_NUMERIC, "C");
-  return separator;
 }
 
 }  // namespace kalvo

@@ -12,11 +12,13 @@ struct Options {
   bool help = false;
   bool test_run = false;
   bool complex = false;
+  bool certified = false;
   std::optional<char> decimal_separator;
 };
 
 inline constexpr const char* kUsage =
     "Usage: kalvo-solve [--tsv] [--sep C]\n"
+    "       kalvo-solve --certified [--sep C]\n"
     "       kalvo-solve --test-run [--complex] [--sep C]\n"
     "\n"
     "Solves a4 z^4 + a3 z^3 + a2 z^2 + a1 z + a0 = 0 for each line of standard input and\n"
@@ -29,18 +31,34 @@ inline constexpr const char* kUsage =
     "  --tsv        one line per equation: STATUS, MESSAGE and the 16 result texts\n"
     "               (z1 re, z1 im, f(z1) re, f(z1) im, ..., f(z4) im), TAB-separated;\n"
     "               STATUS is ok, message or error\n"
-    "  --sep C      the decimal separator (default: the one of your locale)\n"
+    "  --certified  every root with a proved error radius instead of the window's texts:\n"
+    "               one line per equation, STATUS, MESSAGE, then z re, z im and radius\n"
+    "               for z1 to z4 (empty beyond the degree), TAB-separated. Each disc holds\n"
+    "               a true root; overlapping discs that form a group of m hold m roots.\n"
+    "               Roots are ordered by real part, then imaginary part; numbers are the\n"
+    "               shortest texts that read back to the same double, and a root beyond\n"
+    "               the range of a double is written with 17 digits and its own exponent\n"
+    "  --sep C      the decimal separator: one printable ASCII character that is not a\n"
+    "               digit, a sign, e or E (default: your locale's, or . when the locale's\n"
+    "               is not such a character)\n"
     "  --test-run   solve 10000 random equations and write the poor ones to test.txt\n"
-    "               in the current directory (--complex: complex coefficients)\n"
-    "  --help       show this text\n"
+    "               in the current directory (--complex: complex coefficients). The\n"
+    "               report is written as test.txt.partial and renamed to test.txt once\n"
+    "               complete; a run that fails deletes test.txt.partial and leaves\n"
+    "               test.txt as it was\n"
+    "  -h, --help   show this text\n"
     "\n"
-    "Exit status: 0 when every line was answered, 1 when a line ended in an error,\n"
-    "2 for a usage error.\n";
+    "A message that repeats the input shows its control characters escaped: TAB, line\n"
+    "feed and carriage return as \\t, \\n and \\r, a backslash as \\\\, and each byte of\n"
+    "another control character or of bytes that are not UTF-8 as \\xHH.\n"
+    "\n"
+    "When reading or writing fails, kalvo-solve writes the answers it has, says why on\n"
+    "standard error and stops reading.\n"
+    "\n"
+    "Exit status: 0 when every line was answered, 1 when a line ended in an error or\n"
+    "reading or writing failed, 2 for a usage error.\n";
 
 // The options, or the reason the command line is not valid.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
-
-// The first character of the locale's decimal point, or "." when it gives none.
-char LocaleDecimalSeparator();
 
 }  // namespace kalvo

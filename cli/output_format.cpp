@@ -1,8 +1,8 @@
 #include "cli/output_format.h"
 
-namespace kalvo {
+#include "cli/visible_text.h"
 
-namespace {
+namespace kalvo {
 
 const char* StatusName(AnswerStatus status) {
   switch (status) {
@@ -13,29 +13,30 @@ const char* StatusName(AnswerStatus status) {
   return "error";
 }
 
-}  // namespace
-
 std::string FormatTsv(const Answer& answer) {
   std::string line = StatusName(answer.status);
   line += '\t';
-  line += answer.message;
-  for (const std::string& text : answer.texts) {
-    line += '\t';
-    line += text;
+  line += VisibleText(answer.message);
+  for (const ResultRow& row : answer.rows) {
+    for (const std::string* text : {&row.root_re, &row.root_im, &row.value_re, &row.value_im}) {
+      line += '\t';
+      line += *text;
+    }
   }
   return line;
 }
 
 std::string FormatReadable(const Answer& answer) {
   std::string out;
-  for (int row = 0; row < 4; ++row) {
-    const std::string* t = &answer.texts[4 * row];
-    if (t[0].empty() && t[1].empty() && t[2].empty() && t[3].empty()) continue;
-    const std::string n = std::to_string(row + 1);
-    out += "z" + n + " = " + t[0] + " + " + t[1] + "i    f(z" + n + ") = " + t[2] + " + " + t[3] + "i\n";
+  for (int k = 1; k <= kRowCount; ++k) {
+    const ResultRow& row = answer.rows[k - 1];
+    if (row == ResultRow{}) continue;
+    const std::string n = std::to_string(k);
+    out += "z" + n + " = " + row.root_re + " + " + row.root_im + "i    f(z" + n +
+           ") = " + row.value_re + " + " + row.value_im + "i\n";
   }
-  if (answer.status == AnswerStatus::kMessage) out += answer.message + "\n";
-  if (answer.status == AnswerStatus::kError) out += "Error: " + answer.message + "\n";
+  if (answer.status == AnswerStatus::kMessage) out += VisibleText(answer.message) + "\n";
+  if (answer.status == AnswerStatus::kError) out += "Error: " + VisibleText(answer.message) + "\n";
   return out + "\n";
 }
 

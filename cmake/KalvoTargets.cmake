@@ -1,9 +1,9 @@
-# Code that computes or converts numbers: no FMA contraction, and any silent
+# Code that computes or converts numbers: no FMA contraction, no shadowed names, and any silent
 # narrowing of an extended intermediate to double is a compile error. The solvers call the
 # C library's pow, atan2 and sincos dozens of times each; calling through the GOT instead
 # of the PLT saves a jump per call.
 function(kalvo_numeric_flags target)
-  target_compile_options(${target} PRIVATE -Werror=float-conversion -fno-plt)
+  target_compile_options(${target} PRIVATE -Werror=float-conversion -Wshadow -fno-plt)
 endfunction()
 
 # A GoogleTest program registered with CTest, one CTest entry per test case.

@@ -4,19 +4,14 @@
 // an overflowing or invalid result would. Division checks its divisor. With these two
 // checks every fault is caught, and a forgotten one does not compile: nothing converts
 // an Ext to a Dbl implicitly, and -Werror=float-conversion forbids the raw long double
-// to double narrowing. Chains of complex operations may check their end instead of every
-// step (deferred_checks.h), which finds the same first fault.
-//
-// KALVO_FP_UNCHECKED drops both checks; only the benchmark defines it, to measure their cost.
+// to double narrowing.
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <compare>
 #include <concepts>
-#include <cstdint>
 
-#include "numeric/exceptions.h"
+#include "numeric/fault_checks.h"
 
 static_assert(LDBL_MANT_DIG == 64, "Kalvo computes in the x87 80-bit extended format");
 
@@ -38,8 +33,8 @@ class Dbl {
   constexpr Dbl(double value) : value_(value) {}  // NOLINT(google-explicit-constructor)
   // An extended value becomes a Dbl only through Store(), even without -Werror=float-conversion.
   template <class T>
-    requires std::same_as<T, long double>
-  Dbl(T) = delete;
+  requires std::same_as<T, long double> Dbl(T)
+  = delete;
   constexpr double value() const { return value_; }
   constexpr operator Ext() const { return Ext(value_); }  // NOLINT(google-explicit-constructor)
 
@@ -58,30 +53,16 @@ constexpr Ext Abs(Ext a) { return a.value() < 0 ? -a.value() : a.value(); }
 // Negation is exact, so a stored value negated is still stored and needs no check.
 constexpr Dbl operator-(Dbl a) { return -a.value(); }
 
-[[noreturn]] void RaiseDivisionFault(Ext dividend);
-[[noreturn]] void RaiseStoreFault(double stored);
-// The fault of the first non-finite value of the two.
-[[noreturn]] void RaiseStoreFault(double first, double second);
-
 // x / 0 raises EZeroDivide, 0 / 0 raises EInvalidOp.
 inline Ext operator/(Ext a, Ext b) {
-#ifndef KALVO_FP_UNCHECKED
-  if (b.value() == 0) RaiseDivisionFault(a);
-#endif
+  CheckDivisor(a.value(), b.value());
   return a.value() / b.value();
 }
 
 // Rounds to the nearest double; an infinite result raises EOverflow, a NaN EInvalidOp.
 inline Dbl Store(Ext x) {
   const double stored = static_cast<double>(x.value());
-#ifndef KALVO_FP_UNCHECKED
-  // Only infinities and NaN have every exponent bit set. Testing the bits keeps the value
-  // out of the SSE registers, so the x87 code that uses it next does not wait for it.
-  constexpr std::uint64_t kExponentBits = 0x7ff0000000000000;
-  if ((std::bit_cast<std::uint64_t>(stored) & kExponentBits) == kExponentBits) {
-    RaiseStoreFault(stored);
-  }
-#endif
+  CheckStored(stored);
   return stored;
 }
 
@@ -90,8 +71,7 @@ inline Dbl Store(Ext x) {
 inline Dbl StoreInRange(Ext x) { return static_cast<double>(x.value()); }
 
 // Two results rounded as by Store() one after the other, the first fault being the first
-// value's; the pair is tested at once (x - x is NaN exactly when x is infinite or NaN, and
-// one unordered comparison sees a NaN on either side).
+// value's.
 struct StoredPair {
   Dbl first;
   Dbl second;
@@ -100,9 +80,7 @@ struct StoredPair {
 inline StoredPair StoreBoth(Ext first, Ext second) {
   const double a = static_cast<double>(first.value());
   const double b = static_cast<double>(second.value());
-#ifndef KALVO_FP_UNCHECKED
-  if (std::isunordered(a - a, b - b)) RaiseStoreFault(a, b);
-#endif
+  CheckStoredPair(a, b);
   return {a, b};
 }
 

@@ -1,23 +1,42 @@
 #include <algorithm>
 #include <limits>
 
+#include "errors/exceptions.h"
 #include "numeric/array_lengths.h"
 #include "numeric/complex_roots.h"
-#include "numeric/deferred_checks.h"
 #include "numeric/horner.h"
 #include "numeric/quartic_steps.h"
 #include "numeric/solvers.h"
 #include "numeric/thresholds.h"
 
+// Ferrari's method, step by step:
+//   a4 z^4 + a3 z^3 + a2 z^2 + a1 z + a0 = 0
+// Normalise, b_k = a_k / a4:
+//   z^4 + b3 z^3 + b2 z^2 + b1 z + b0 = 0
+// Depress with z = y - b3/4, which removes the cubic term:
+//   y^4 + p y^2 + q y + r = 0,  p = b2 - 3 b3^2/8,  q = b1 - b2 b3/2 + b3^3/8,
+//                               r = b0 - b1 b3/4 + b2 b3^2/16 - 3 b3^4/256
+// Factor into two quadratics with A = 2 s^2 + p/2 and B = q/(4s):
+//   (y^2 - 2sy + A + B) (y^2 + 2sy + A - B) = y^4 + (2A - 4s^2) y^2 + 4sB y + A^2 - B^2,
+// which matches for any s in the y^2 and y terms, and in the constant term when
+// A^2 - B^2 = r. With u = s^2 that is the resolvent cubic
+//   u^3 + (p/2) u^2 + ((p^2 - 4r)/16) u - q^2/64 = 0.
+// Each of its three roots gives s = sqrt(u) and, with h = -s^2 - p/2 and t = q/(4s), the
+// roots of the two quadratics
+//   y = s +- sqrt(h - t),  y = -s +- sqrt(h + t),
+// and z = y - b3/4. In exact arithmetic every resolvent root gives the same four roots; in
+// floating point they differ, so the set that fits the equation best is kept.
+// When b1 and b3 vanish the quartic is a quadratic in z^2 and is solved as one.
+
 namespace kalvo {
 
 MonicQuartic Normalise(std::span<const Complex> a) {
-  const auto [b0, b1, b2, b3] = CheckedAtEnd(
-      [a4 = Divisor(a[4])](auto a0, auto a1, auto a2, auto a3) {
-        return std::array{a0 / a4, a1 / a4, a2 / a4, a3 / a4};
-      },
-      a[0], a[1], a[2], a[3]);
-  return {b0, b1, b2, b3};
+  MonicQuartic b;
+  b.b0 = a[0] / a[4];
+  b.b1 = a[1] / a[4];
+  b.b2 = a[2] / a[4];
+  b.b3 = a[3] / a[4];
+  return b;
 }
 
 bool IsBiquadratic(const MonicQuartic& b) {
@@ -37,36 +56,28 @@ QuarticRoots SolveBiquadratic(const MonicQuartic& b) {
 }
 
 DepressedQuartic Depress(const MonicQuartic& b) {
-  const auto [p, q, r] = CheckedAtEnd(
-      [](auto b0, auto b1, auto b2, auto b3) {
-        const auto p = ((-3.0 * b3) * b3) / 8.0 + b2;
-        // A quarter never faults, so computing it once leaves the first fault where it was.
-        const auto quarter_b3 = 0.25 * b3;
-        const auto q = (0.5 * b3) * (quarter_b3 * b3 - b2) + b1;
-        const auto r = quarter_b3 * (-b1 + quarter_b3 * (b2 - ((3.0 * b3) * b3) / 16.0)) + b0;
-        return std::array{p, q, r};
-      },
-      b.b0, b.b1, b.b2, b.b3);
-  return {p, q, r};
+  DepressedQuartic d;
+  d.p = ((-3.0 * b.b3) * b.b3) / 8.0 + b.b2;
+  // A quarter never faults, so computing it once leaves the first fault where it was.
+  const Complex quarter_b3 = 0.25 * b.b3;
+  d.q = (0.5 * b.b3) * (quarter_b3 * b.b3 - b.b2) + b.b1;
+  d.r = quarter_b3 * (-b.b1 + quarter_b3 * (b.b2 - ((3.0 * b.b3) * b.b3) / 16.0)) + b.b0;
+  return d;
 }
 
 std::array<Complex, 3> ResolventRoots(const DepressedQuartic& d) {
-  const auto [c0, c1, c2] = CheckedAtEnd(
-      [](auto p, auto q, auto r) {
-        return std::array{((-q) * q) / 64.0, (p * p - 4.0 * r) / 16.0, 0.5 * p};
-      },
-      d.p, d.q, d.r);
-  const std::array<Complex, 4> coefficients{c0, c1, c2, Complex(1.0)};
+  std::array<Complex, 4> coefficients;
+  coefficients[0] = ((-d.q) * d.q) / 64.0;
+  coefficients[1] = (d.p * d.p - 4.0 * d.r) / 16.0;
+  coefficients[2] = 0.5 * d.p;
+  coefficients[3] = Complex(1.0);
   std::array<Complex, 3> u;
   SolveCubic(coefficients, u);
   return u;
 }
 
 FactorTerms SharedFactorTerms(const MonicQuartic& b, const DepressedQuartic& d) {
-  const auto [quarter_q, half_p, quarter_b3] = CheckedAtEnd(
-      [](auto q, auto p, auto b3) { return std::array{0.25 * q, 0.5 * p, 0.25 * b3}; }, d.q,
-      d.p, b.b3);
-  return {quarter_q, half_p, quarter_b3};
+  return {0.25 * d.q, 0.5 * d.p, 0.25 * b.b3};
 }
 
 QuarticRoots CandidateSet(const FactorTerms& terms, Complex u) {
@@ -75,23 +86,18 @@ QuarticRoots CandidateSet(const FactorTerms& terms, Complex u) {
     const Complex shift = -terms.quarter_b3;
     return {shift, shift, shift, shift};
   }
-  // y^2 - 2sy + (2s^2 + p/2 + q/(4s)) and y^2 + 2sy + (2s^2 + p/2 - q/(4s)); the term they
-  // share is computed once, as the same operation on the same values gives the same result.
-  const auto [t, h, v_radicand] = CheckedAtEnd(
-      [divisor = Divisor(s)](auto quarter_q, auto half_p, auto s) {
-        const auto t = quarter_q / divisor;
-        const auto h = (-s) * s - half_p;
-        return std::array{t, h, h - t};
-      },
-      terms.quarter_q, terms.half_p, s);
-  const Complex v = ComplexSqrt(v_radicand);
+  // The two quadratic factors share h; it is computed once, as the same operation on the
+  // same values gives the same result.
+  const Complex t = terms.quarter_q / s;
+  const Complex h = (-s) * s - terms.half_p;
+  const Complex v = ComplexSqrt(h - t);
   const Complex w = ComplexSqrt(h + t);
-  return CheckedAtEnd(
-      [](auto s, auto v, auto w, auto quarter_b3) {
-        return std::array{(s + v) - quarter_b3, (s - v) - quarter_b3, ((-s) + w) - quarter_b3,
-                          ((-s) - w) - quarter_b3};
-      },
-      s, v, w, terms.quarter_b3);
+  QuarticRoots x;
+  x[0] = (s + v) - terms.quarter_b3;
+  x[1] = (s - v) - terms.quarter_b3;
+  x[2] = ((-s) + w) - terms.quarter_b3;
+  x[3] = ((-s) - w) - terms.quarter_b3;
+  return x;
 }
 
 Ext ResidualSum(std::span<const Complex> a, const QuarticRoots& x) {

@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include "errors/exceptions.h"
 #include "numeric/complex.h"
 
 namespace kalvo {

@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <cassert>
 
-#include "numeric/error_box_text.h"
-#include "numeric/exceptions.h"
-#include "toolkit/dispatch.h"
+#include "errors/error_box_text.h"
+#include "errors/exceptions.h"
 #include "toolkit/display.h"
 #include "toolkit/graphics.h"
 
@@ -73,7 +72,5 @@ std::unique_ptr<MessagePresenter> TApplication::ReplaceMessagePresenter(
   std::swap(presenter_, presenter);
   return presenter;
 }
-
-void Dispatch(const std::function<void()>& handler) { Application->Dispatch(handler); }
 
 }  // namespace kalvo

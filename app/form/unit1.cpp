@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "app/commands/commands.h"
 #include "app/form/unit1_layout.h"
+#include "core/commands/commands.h"
 #include "toolkit/application.h"
+#include "toolkit/label.h"
 
 namespace kalvo {
 
@@ -17,6 +19,20 @@ namespace {
 
 constexpr const char* kAboutText = "Kalvo Ver. 1.10\n\nMade by the Kalvo developers.";
 constexpr const char* kTestReport = "test.txt";
+
+// The kind of control a row builds, named by where the form keeps it.
+template <class Slot>
+struct BuiltKind;
+
+template <class Control>
+struct BuiltKind<Control * TForm1::*> {
+  using type = Control;
+};
+
+template <>
+struct BuiltKind<UnkeptLabel> {
+  using type = TLabel;
+};
 
 // What only some kinds of control have.
 void ApplyKindDesign(TLabel& label, const ControlDesign& design) {
@@ -37,6 +53,12 @@ void ApplyKindDesign(TCheckBox& check_box, const ControlDesign& design) {
   check_box.SetChecked(design.checked);
 }
 
+// Enables or disables a control and gives it the matching colour.
+void SetEditActive(TControl& edit, bool active) {
+  edit.SetEnabled(active);
+  edit.SetColor(active ? TColor::clWindow : TColor::clBtnFace);
+}
+
 }  // namespace
 
 TForm1::TForm1(char decimal_separator, std::unique_ptr<DrawSource> draws)
@@ -44,8 +66,7 @@ TForm1::TForm1(char decimal_separator, std::unique_ptr<DrawSource> draws)
   BuildFromLayout();
   PlaceInCentreOfScreen();
   RootEdits = {Editz1r, Editz2r, Editz3r, Editz4r, Editz1i, Editz2i, Editz3i, Editz4i};
-  ResidualEdits = {Editfz1r, Editfz2r, Editfz3r, Editfz4r,
-                   Editfz1i, Editfz2i, Editfz3i, Editfz4i};
+  ResidualEdits = {Editfz1r, Editfz2r, Editfz3r, Editfz4r, Editfz1i, Editfz2i, Editfz3i, Editfz4i};
   CoefEdits = {Edita4r, Edita3r, Edita2r, Edita1r, Edita0r,
                Edita4i, Edita3i, Edita2i, Edita1i, Edita0i};
   if (!draws_) {
@@ -64,9 +85,9 @@ void TForm1::BuildFromLayout() {
   for (const ControlDesign& design : kForm1Controls) {
     std::visit(
         [&](auto slot) {
-          using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
+          using Control = typename BuiltKind<decltype(slot)>::type;
           Control* control = Add<Control>(design.name);
-          this->*slot = control;
+          if constexpr (!std::is_same_v<decltype(slot), UnkeptLabel>) this->*slot = control;
           control->SetFont(*design.font);
           ApplyKindDesign(*control, design);
           control->SetBounds(design.rect);
@@ -114,28 +135,20 @@ void TForm1::Button5Click() { Differentiate(*this, decimal_separator_); }
 void TForm1::Button6Click() { Integrate(*this, decimal_separator_); }
 
 void TForm1::CheckBox1Click() {
-  for (int i = 5; i <= 9; ++i) {
-    SetEditActive(*CoefEdits[i], !CheckBox1->Checked());
-    CoefEdits[i]->SetText("");
+  for (int power = 0; power <= 4; ++power) {
+    TEdit& edit = *CoefEdits[CoefIndex(power, Part::kIm)];
+    SetEditActive(edit, !CheckBox1->Checked());
+    edit.SetText("");
   }
-}
-
-void TForm1::SetEditActive(TControl& edit, bool active) {
-  edit.SetEnabled(active);
-  edit.SetColor(active ? TColor::clWindow : TColor::clBtnFace);
 }
 
 std::string TForm1::CoefText(int index) const { return CoefEdits.at(index)->Text(); }
 
-void TForm1::SetCoefText(int index, const std::string& text) {
-  CoefEdits.at(index)->SetText(text);
-}
+void TForm1::SetCoefText(int index, const std::string& text) { CoefEdits.at(index)->SetText(text); }
 
 std::string TForm1::RootText(int index) const { return RootEdits.at(index)->Text(); }
 
-void TForm1::SetRootText(int index, const std::string& text) {
-  RootEdits.at(index)->SetText(text);
-}
+void TForm1::SetRootText(int index, const std::string& text) { RootEdits.at(index)->SetText(text); }
 
 std::string TForm1::ResidualText(int index) const { return ResidualEdits.at(index)->Text(); }
 

@@ -6,13 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "app/commands/draw_source.h"
-#include "app/commands/form_view.h"
+#include "core/commands/draw_source.h"
+#include "core/commands/form_view.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
-#include "toolkit/label.h"
 
 namespace kalvo {
 
@@ -22,49 +21,8 @@ class TForm1 final : public TForm, public FormView {
   // the clock.
   explicit TForm1(char decimal_separator, std::unique_ptr<DrawSource> draws = nullptr);
 
-  // The controls, under their designer names.
-  TLabel* Label1 = nullptr;
-  TLabel* Label2 = nullptr;
-  TLabel* Label3 = nullptr;
-  TLabel* Label4 = nullptr;
-  TLabel* Label5 = nullptr;
-  TLabel* Label6 = nullptr;
-  TLabel* Label7 = nullptr;
-  TLabel* Label8 = nullptr;
-  TLabel* Label9 = nullptr;
-  TLabel* Label10 = nullptr;
-  TLabel* Label11 = nullptr;
-  TLabel* Label12 = nullptr;
-  TLabel* Label13 = nullptr;
-  TLabel* Label14 = nullptr;
-  TLabel* Label15 = nullptr;
-  TLabel* Label16 = nullptr;
-  TLabel* Label17 = nullptr;
-  TLabel* Label18 = nullptr;
-  TLabel* Label19 = nullptr;
-  TLabel* Label20 = nullptr;
-  TLabel* Label21 = nullptr;
-  TLabel* Label22 = nullptr;
-  TLabel* Label23 = nullptr;
-  TLabel* Label24 = nullptr;
-  TLabel* Label25 = nullptr;
-  TLabel* Label26 = nullptr;
-  TLabel* Label27 = nullptr;
-  TLabel* Label28 = nullptr;
-  TLabel* Label29 = nullptr;
-  TLabel* Label30 = nullptr;
-  TLabel* Label31 = nullptr;
-  TLabel* Label32 = nullptr;
-  TLabel* Label33 = nullptr;
-  TLabel* Label34 = nullptr;
-  TLabel* Label35 = nullptr;
-  TLabel* Label36 = nullptr;
-  TLabel* Label37 = nullptr;
-  TLabel* Label38 = nullptr;
-  TLabel* Label39 = nullptr;
-  TLabel* Label40 = nullptr;
-  TLabel* Label41 = nullptr;
-  TLabel* Label42 = nullptr;
+  // The controls the commands and the tests drive, under their designer names; the labels
+  // are built without being kept.
   TEdit* Edita4r = nullptr;
   TEdit* Edita3r = nullptr;
   TEdit* Edita2r = nullptr;
@@ -106,16 +64,13 @@ class TForm1 final : public TForm, public FormView {
   std::array<TEdit*, kResultEditCount> ResidualEdits;
 
   // Click handlers. Called directly, they let exceptions through to the caller.
-  void Button1Click();  // Calculation
-  void Button2Click();  // Clear
-  void Button3Click();  // About...
-  void Button4Click();  // testmode
-  void Button5Click();  // Derivative
-  void Button6Click();  // Integral
+  void Button1Click();    // Calculation
+  void Button2Click();    // Clear
+  void Button3Click();    // About...
+  void Button4Click();    // testmode
+  void Button5Click();    // Derivative
+  void Button6Click();    // Integral
   void CheckBox1Click();  // Only Real Coef.
-
-  // Enables or disables a control and gives it the matching colour.
-  void SetEditActive(TControl& edit, bool active);
 
   // FormView
   std::string CoefText(int index) const override;

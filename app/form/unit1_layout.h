@@ -20,9 +20,12 @@ struct FormDesign {
   TFont font;  // no control inherits it
 };
 
+// A label the form builds but keeps no pointer to: nothing addresses a label once it is built.
+struct UnkeptLabel {};
+
 // Where the form keeps the control a row builds.
-using ControlSlot = std::variant<TLabel* TForm1::*, TEdit* TForm1::*, TButton* TForm1::*,
-                                 TCheckBox* TForm1::*>;
+using ControlSlot =
+    std::variant<UnkeptLabel, TEdit * TForm1::*, TButton * TForm1::*, TCheckBox * TForm1::*>;
 using ClickHandler = void (TForm1::*)();
 
 struct ControlDesign {

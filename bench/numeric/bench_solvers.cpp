@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/numeric/solver_variant.h"
-#include "numeric/exceptions.h"
+#include "errors/exceptions.h"
 
 #ifdef KALVO_BENCH_GSL
 #include <gsl/gsl_poly.h>

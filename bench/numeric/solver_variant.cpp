@@ -1,5 +1,6 @@
-// Built twice: as is, and with KALVO_FP_UNCHECKED and the namespace renamed, which gives the
-// same solvers without their fault checks. KALVO_SOLVER_FACTORY names the factory.
+// Built twice: as is, and against the fault_checks.h that checks nothing, with the namespace
+// renamed, which gives the same solvers without their fault checks. KALVO_SOLVER_FACTORY
+// names the factory.
 
 #include "bench/numeric/solver_variant.h"
 

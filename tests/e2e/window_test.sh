@@ -8,7 +8,8 @@ source "$(dirname "$0")/x_session.sh"
 
 start_x_server 1024x768x24
 workdir=$(mktemp -d)
-(cd "$workdir" && exec "$kalvo") >"$workdir/output" 2>&1 &
+# The program draws on that X server whatever platform the caller's environment names.
+(cd "$workdir" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$kalvo") >"$workdir/output" 2>&1 &
 program_pid=$!
 
 title="Kalvo: the solutions of quartic equations"

@@ -1,10 +1,11 @@
-// The decimal separator the window reads and writes numbers with.
+// The decimal separator the window reads and writes numbers with, from Qt's locale.
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
-#include "toolkit/locale_separator.h"
+#include "core/text/decimal_separator.h"
+#include "toolkit/locale_decimal_point.h"
 
 namespace kalvo {
 namespace {
@@ -22,7 +23,7 @@ class LocaleSeparator : public ::testing::TestWithParam<LocaleCase> {
 
 TEST_P(LocaleSeparator, IsTheLocalesOneByteDecimalPoint) {
   QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
-  EXPECT_EQ(LocaleDecimalSeparator(), GetParam().separator);
+  EXPECT_EQ(DecimalSeparatorFor(LocaleDecimalPoint()), GetParam().separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <functional>
-#include <random>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
 
+#include "errors/exceptions.h"
 #include "numeric/complex.h"
 #include "numeric/complex_roots.h"
-#include "numeric/deferred_checks.h"
-#include "numeric/exceptions.h"
 #include "numeric/solvers.h"
 #include "tests/numeric/complex_testing.h"
 #include "tests/numeric/solver_testing.h"
@@ -80,82 +77,47 @@ INSTANTIATE_TEST_SUITE_P(
                   kOverflow},
         FaultCase{"CbrtOffAxisAbove1e154", [] { (void)ComplexCbrt(Complex(1e154, 1e154)); },
                   kOverflow}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Solvers, FaultTest,
-    testing::Values(
-        FaultCase{"QuadraticZeroLeading", [] { Quadratic({1, 1, 0}); }, kZeroDivide},
-        FaultCase{"QuadraticTinyLeading", [] { Quadratic({1, 1, 1e-160}); }, kOverflow},
-        FaultCase{"CubicZeroLeading", [] { Cubic({1, 1, 1, 0}); }, kZeroDivide},
-        FaultCase{"CubicTinyLeading", [] { Cubic({1, 1, 1, 1e-160}); }, kOverflow},
-        FaultCase{"CubicCubeOfB2Overflows", [] { Cubic({0, 0, 1e103, 1}); }, kOverflow},
-        FaultCase{"QuarticTinyLeading", [] { Quartic({1, 1, 1, 1, 1e-160}); }, kOverflow},
-        // 4 a2 overflows, and times a0 = 0 the infinity becomes NaN: the overflow came first.
-        FaultCase{"QuadraticOverflowThenTimesZero", [] { Quadratic({0, 1, 1e308}); }, kOverflow}),
-    [](const auto& info) { return info.param.name; });
-
-// Chains whose checks wait for their end must still raise the first fault of the checked
-// chain, though what reaches the end may look like another fault or none.
-const Complex kZero;
-
-INSTANTIATE_TEST_SUITE_P(
-    DeferredChains, FaultTest,
-    testing::Values(
-        FaultCase{"OverflowThenTimesZeroEndsAsNaN",
-                  [] {
-                    CheckedAtEnd([](auto a, auto b) { return std::array{(4.0 * a) * b}; },
-                                 Complex(1e308, 0), kZero);
-                  },
-                  kOverflow},
-        FaultCase{"OverflowThenDifferenceEndsAsNaN",
-                  [] {
-                    CheckedAtEnd([](auto a) { return std::array{(a * a) - (a * a)}; },
-                                 Complex(1e200, 0));
-                  },
-                  kOverflow},
-        FaultCase{"OverflowInTheLastOutputOnly",
-                  [] {
-                    CheckedAtEnd([](auto a) { return std::array{a + a, (2.0 * a) * a}; },
-                                 Complex(1e200, 0));
-                  },
-                  kOverflow},
-        // A chain's divisor is made, and faults, ahead of it.
-        FaultCase{"DivisorOfZeroFaultsBeforeTheChain",
-                  [] {
-                    CheckedAtEnd([by = Divisor(kZero)](auto a) { return std::array{a / by}; },
-                                 Complex(1, 1));
-                  },
-                  kZeroDivide}),
-    [](const auto& info) { return info.param.name; });
-
-TEST(DeferredChainTest, FiniteChainsGiveTheCheckedValuesBitForBit) {
-  std::mt19937 engine(11);
-  std::uniform_real_distribution<double> mantissa(-1, 1);
-  std::uniform_int_distribution<int> exponent(-300, 300);
-  const auto part = [&] { return std::ldexp(mantissa(engine), exponent(engine)); };
-  const auto chain = [](auto a0, auto a1, auto a2) {
-    auto t = 4.0 * a2;
-    t = t * a0;
-    return std::array{(a1 * a1) - t, (-a1 + a0) / Divisor(Complex(3, -1))};
-  };
-  int finite = 0;
-  for (int i = 0; i < 20000; ++i) {
-    const Complex a0(part(), part()), a1(part(), part()), a2(part(), part());
-    std::array<Complex, 2> checked;
-    try {
-      checked = chain(a0, a1, a2);
-    } catch (const EMathError&) {
-      continue;
-    }
-    ++finite;
-    const std::array<Complex, 2> deferred = CheckedAtEnd(chain, a0, a1, a2);
-    for (std::size_t k = 0; k < checked.size(); ++k) {
-      ASSERT_TRUE(IsExactly(deferred[k], ToStd(checked[k])));
-    }
-  }
-  EXPECT_GT(finite, 1000) << "too few chains without a fault to compare";
-}
+INSTANTIATE_TEST_SUITE_P(Solvers, FaultTest,
+                         testing::Values(FaultCase{"QuadraticZeroLeading",
+                                                   [] {
+                                                     Quadratic({1, 1, 0});
+                                                   },
+                                                   kZeroDivide},
+                                         FaultCase{"QuadraticTinyLeading",
+                                                   [] {
+                                                     Quadratic({1, 1, 1e-160});
+                                                   },
+                                                   kOverflow},
+                                         FaultCase{"CubicZeroLeading",
+                                                   [] {
+                                                     Cubic({1, 1, 1, 0});
+                                                   },
+                                                   kZeroDivide},
+                                         FaultCase{"CubicTinyLeading",
+                                                   [] {
+                                                     Cubic({1, 1, 1, 1e-160});
+                                                   },
+                                                   kOverflow},
+                                         FaultCase{"CubicCubeOfB2Overflows",
+                                                   [] {
+                                                     Cubic({0, 0, 1e103, 1});
+                                                   },
+                                                   kOverflow},
+                                         FaultCase{"QuarticTinyLeading",
+                                                   [] {
+                                                     Quartic({1, 1, 1, 1, 1e-160});
+                                                   },
+                                                   kOverflow},
+                                         // 4 a2 overflows, and times a0 = 0 the infinity becomes
+                                         // NaN: the overflow came first.
+                                         FaultCase{"QuadraticOverflowThenTimesZero",
+                                                   [] {
+                                                     Quadratic({0, 1, 1e308});
+                                                   },
+                                                   kOverflow}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST(QuarticFaultTest, FaultInNormalisationWritesNoRoot) {
   const std::vector<Complex> a = ToCoefficients({1, 1, 1, 1, 1e-160});

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <complex>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,102 +18,151 @@ namespace kalvo {
 namespace {
 
 using C = std::complex<double>;
-constexpr C kI(0, 1);
 
-// The three candidate sets of the general case, rebuilt from the solver's stages, with
-// their residual sums; a sum that faults counts as infinite.
-struct Candidates {
+// The three candidate sets of the general case, from the solver's own stages.
+std::array<QuarticRoots, 3> CandidateSets(const std::vector<C>& equation) {
+  const std::vector<Complex> a = ToCoefficients(equation);
+  const MonicQuartic b = Normalise(a);
+  const DepressedQuartic d = Depress(b);
+  const std::array<Complex, 3> u = ResolventRoots(d);
   std::array<QuarticRoots, 3> sets;
-  std::array<double, 3> sums;
-
-  explicit Candidates(const std::vector<Complex>& a) {
-    const MonicQuartic b = Normalise(a);
-    const DepressedQuartic d = Depress(b);
-    const std::array<Complex, 3> u = ResolventRoots(d);
-    for (std::size_t i = 0; i < 3; ++i) {
-      sets[i] = CandidateSet(SharedFactorTerms(b, d), u[i]);
-      try {
-        sums[i] = Store(ResidualSum(a, sets[i])).value();
-      } catch (const EMathError&) {
-        sums[i] = std::numeric_limits<double>::infinity();
-      }
-    }
-  }
-
-  // The set with the smallest sum; of equal sums the later one.
-  std::size_t Best() const {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < 3; ++i) {
-      if (sums[i] <= sums[best]) best = i;
-    }
-    return best;
-  }
-};
-
-void ExpectSameRoots(const std::array<Complex, 4>& actual, const QuarticRoots& expected) {
-  for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(IsExactly(actual[k], ToStd(expected[k])));
+  for (std::size_t i = 0; i < 3; ++i) sets[i] = CandidateSet(SharedFactorTerms(b, d), u[i]);
+  return sets;
 }
 
-// A factor of 2^-100 scales every residual by exactly 2^-100 and changes no root.
-constexpr double kTwoToMinus100 = 0x1p-100;
+testing::AssertionResult SameRoots(const QuarticRoots& actual, const QuarticRoots& expected) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    testing::AssertionResult same = IsExactly(actual[k], ToStd(expected[k]));
+    if (!same) return same << " (root " << k + 1 << ")";
+  }
+  return testing::AssertionSuccess();
+}
+
+// How well a set fits, worked out apart from the solver: the range its residual sum can
+// take however the solver rounds. Each |f(x)| is evaluated in quadruple precision, where
+// rounding is negligible, and widened by 2^-49 of sum |a_k| |x|^k, more than the error bound
+// of a Horner evaluation rounded to double at each step (about 11 times 2^-53 of that sum).
+// Small integer roots of an integer equation give exactly zero in any evaluation, as every
+// intermediate is an integer below 2^53.
+using Quad = __float128;
+
+struct Fit {
+  Quad low;
+  Quad high;
+};
+
+bool IsInteger(double x) { return std::isfinite(x) && std::trunc(x) == x; }
+
+bool IsGaussianInteger(C z) { return IsInteger(z.real()) && IsInteger(z.imag()); }
+
+Fit FitOf(const std::vector<C>& a, const QuarticRoots& x) {
+  constexpr Quad kEvaluationError = 0x1p-49;
+  bool exact = std::all_of(a.begin(), a.end(), IsGaussianInteger);
+  Fit fit{0, 0};
+  for (const Complex& root : x) {
+    const C z = ToStd(root);
+    Quad re = a[4].real();
+    Quad im = a[4].imag();
+    Quad bound = std::abs(a[4]);
+    for (int k = 3; k >= 0; --k) {
+      const Quad next_re = re * z.real() - im * z.imag() + a[k].real();
+      im = re * z.imag() + im * z.real() + a[k].imag();
+      re = next_re;
+      bound = bound * std::abs(z) + std::abs(a[k]);
+    }
+    const Quad residual = std::sqrt(static_cast<long double>(re * re + im * im));
+    const Quad spread = kEvaluationError * bound;
+    const Quad low = residual > spread ? residual - spread : 0;
+    fit.low += low * low;
+    fit.high += (residual + spread) * (residual + spread);
+    exact = exact && IsGaussianInteger(z) && residual == 0 && bound < 0x1p53;
+  }
+  return exact ? Fit{0, 0} : fit;
+}
 
 std::vector<C> Scaled(std::vector<C> a, double factor) {
   for (C& c : a) c *= factor;
   return a;
 }
 
-// z^4 + 1e36 z + 1e48 times 1e150: roots near 1e12, residuals near 1e182.
-const std::vector<C> kHugeResiduals = {1e198, 1e186, 0, 0, 1e150};
+struct KeepCase {
+  std::vector<C> equation;
+  std::size_t kept;  // the set that fits best; of sets that fit equally well, the later
+};
 
-// b3 negligible while b1 is not: every set holds the same roots in another order, and the
-// set whose residual sum is smallest is kept.
-TEST(QuarticOpenCaseTest, KeepsTheSetWithTheSmallestResidualSum) {
-  const std::vector<std::vector<C>> equations = {
-      {1, 1, 0, 0, 1},
-      {-2, 3, 0, 0, 1},
-      {1, -5, 0, 0, 2},
-      {C(3, 1), C(2, -1), 0, 0, 1},
-      {1, 1, 2, 0, 1},
-      {-5, 7, -3, 0, 1},
-      {-2, C(1, 1), kI, 0, 1},
-      {-3, 1, 0, 1e-11, 1},  // |b3|^2 = 1e-22
-      {C(0, 0.9), -1.1, C(0.3, 2), 0, 3.7},
+// Each set the solver keeps must fit no worse than every earlier set, whatever the rounding,
+// and certainly better than every later one.
+TEST(QuarticKeepRuleTest, KeepsTheBestFittingSetAndOfEqualOnesTheLater) {
+  const std::vector<KeepCase> cases = {
+      // b3 negligible while b1 is not: every set holds the same roots in another order.
+      {{0, -2, C(-1, 1), 0, C(-2, -2)}, 0},  // set 2 beats set 1 but not set 0
+      {{0, C(-2, 1), 2, 0, C(-5, -2)}, 0},   // likewise
+      {{0, C(0, -6), C(-1, -3), 0, 6}, 1},
+      {{0, C(-6, -3), C(-1, -3), 0, C(-2, 1)}, 2},
+      {{-36, 60, -25, 0, 1}, 2},  // roots 1, 2, 3, -6: the first and the last set exact
+      {{12, -4, -9, 0, 1}, 2},    // roots 1, 3, -2, -2: every set exact, the first in its own order
+      // b3 not negligible: the sets differ in their roundings.
+      {{C(0, -2), C(4, 4), C(4, 1), C(5, 3), C(-4, 1)}, 0},  // set 2 beats set 1 but not set 0
+      {{C(-1, 1), C(7, 7), C(2, -4), C(1, 2), C(3, -2)}, 1},
+      {{C(-4, 5), C(-1, 4), C(5, -5), C(-1, -4), C(0, -1)}, 2},
   };
-  std::vector<std::size_t> kept_sets;
-  for (const std::vector<C>& equation : equations) {
-    SCOPED_TRACE(testing::PrintToString(equation));
-    const std::vector<Complex> a = ToCoefficients(equation);
-    ASSERT_FALSE(IsBiquadratic(Normalise(a)));
-    ASSERT_LT(Norm(Normalise(a).b3), kTinyNorm);
-    const Candidates candidates(a);
-    ExpectSameRoots(Solve(4, equation), candidates.sets[candidates.Best()]);
-    kept_sets.push_back(candidates.Best());
+  for (const KeepCase& keep : cases) {
+    SCOPED_TRACE(testing::PrintToString(keep.equation));
+    ASSERT_FALSE(IsBiquadratic(Normalise(ToCoefficients(keep.equation))));
+    const std::array<QuarticRoots, 3> sets = CandidateSets(keep.equation);
+    const Fit kept = FitOf(keep.equation, sets[keep.kept]);
+    for (std::size_t i = 0; i < keep.kept; ++i) {
+      ASSERT_LE(kept.high, FitOf(keep.equation, sets[i]).low) << "set " << i;
+    }
+    for (std::size_t i = keep.kept + 1; i < 3; ++i) {
+      ASSERT_LT(kept.high, FitOf(keep.equation, sets[i]).low) << "set " << i;
+    }
+    EXPECT_TRUE(SameRoots(Solve(4, keep.equation), sets[keep.kept]));
   }
-  // Were the last set always the smallest, the cases above would not tell the rules apart.
-  EXPECT_NE(std::count(kept_sets.begin(), kept_sets.end(), 2), std::ssize(kept_sets));
 }
 
+// z^4 + 1e36 z + 1e48 times 1e150: roots near 1e12, residuals near 1e182, so every sum
+// overflows; times 2^-100 as well, which scales every residual and changes no root, only the
+// last set's sum does.
+const std::vector<C> kHugeResiduals = {1e198, 1e186, 0, 0, 1e150};
+constexpr double kTwoToMinus100 = 0x1p-100;
+
+// Where b3 is negligible the sets only order the same roots, so a sum that faults counts as
+// worse than any stored one and never ends the command.
 TEST(QuarticOpenCaseTest, ResidualSumsThatOverflowNeverEndTheCommand) {
-  // Every sum overflows: all count as infinite and, being equal, the last set is kept.
-  const std::vector<Complex> all_faulting = ToCoefficients(kHugeResiduals);
-  const Candidates all(all_faulting);
-  ASSERT_TRUE(std::isinf(all.sums[0]) && std::isinf(all.sums[1]) && std::isinf(all.sums[2]));
-  std::array<Complex, 4> z;
-  ASSERT_NO_THROW(SolveQuartic(all_faulting, z));
-  ExpectSameRoots(z, all.sets[2]);
-
-  // Only the last sum overflows: it never replaces a finite one.
-  const std::vector<Complex> last_faulting = ToCoefficients(Scaled(kHugeResiduals, kTwoToMinus100));
-  const Candidates some(last_faulting);
-  ASSERT_TRUE(std::isfinite(some.sums[0]) && std::isfinite(some.sums[1]));
-  ASSERT_TRUE(std::isinf(some.sums[2]));
-  ASSERT_NO_THROW(SolveQuartic(last_faulting, z));
-  ExpectSameRoots(z, some.sets[some.Best()]);
-  EXPECT_NE(some.Best(), 2u);
+  struct FaultCase {
+    std::vector<C> equation;
+    std::array<bool, 3> faults;
+    std::vector<std::size_t> kept;  // the sets the solver may keep
+  };
+  const std::vector<FaultCase> cases = {
+      {kHugeResiduals, {true, true, true}, {2}},  // equally bad, so the last set is kept
+      {Scaled(kHugeResiduals, kTwoToMinus100), {false, false, true}, {0, 1}},
+  };
+  for (const FaultCase& fault : cases) {
+    SCOPED_TRACE(testing::PrintToString(fault.equation));
+    const std::vector<Complex> a = ToCoefficients(fault.equation);
+    ASSERT_LT(Norm(Normalise(a).b3), kTinyNorm);
+    const std::array<QuarticRoots, 3> sets = CandidateSets(fault.equation);
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE("set " + std::to_string(i));
+      if (fault.faults[i]) {
+        ASSERT_THROW(Store(ResidualSum(a, sets[i])), EOverflow);
+      } else {
+        ASSERT_NO_THROW(Store(ResidualSum(a, sets[i])));
+      }
+      ASSERT_FALSE(i != 2 && SameRoots(sets[i], sets[2]));
+    }
+    std::array<Complex, 4> z;
+    ASSERT_NO_THROW(SolveQuartic(a, z));
+    EXPECT_TRUE(std::any_of(fault.kept.begin(), fault.kept.end(),
+                            [&](std::size_t i) { return SameRoots(z, sets[i]); }));
+  }
 }
 
+// Outside the open case a fault in a sum ends the command.
 TEST(QuarticGeneralCaseTest, ResidualSumThatOverflowsEndsTheCommand) {
-  // The same equation with b3 = 1 computes its sums as the general case always has.
+  // z^4 + z^3 + 1e36 z + 1e48 times 1e150 and 2^-100: its residual sums overflow.
   std::vector<C> equation = Scaled(kHugeResiduals, kTwoToMinus100);
   equation[3] = equation[4];
   const std::vector<Complex> a = ToCoefficients(equation);

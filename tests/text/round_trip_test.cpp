@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "app/text/number_text.h"
-#include "numeric/exceptions.h"
+#include "core/text/number_text.h"
+#include "errors/exceptions.h"
 
 namespace kalvo {
 namespace {
