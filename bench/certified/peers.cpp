@@ -21,9 +21,12 @@ namespace {
 void SolveGsl(std::span<const std::complex<double>> c, Roots& roots) {
   // One workspace per size, made once: GSL's own use when solving many equations.
   static const bool quiet = (gsl_set_error_handler_off(), true);
-  static gsl_poly_complex_workspace* const workspaces[] = {
-      nullptr, nullptr, gsl_poly_complex_workspace_alloc(2), gsl_poly_complex_workspace_alloc(3),
-      gsl_poly_complex_workspace_alloc(4), gsl_poly_complex_workspace_alloc(5)};
+  static gsl_poly_complex_workspace* const workspaces[] = {nullptr,
+                                                           nullptr,
+                                                           gsl_poly_complex_workspace_alloc(2),
+                                                           gsl_poly_complex_workspace_alloc(3),
+                                                           gsl_poly_complex_workspace_alloc(4),
+                                                           gsl_poly_complex_workspace_alloc(5)};
   (void)quiet;
   std::array<double, 5> a{};
   std::array<double, 8> z{};
