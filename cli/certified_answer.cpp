@@ -57,7 +57,7 @@ std::string Scaled(double x, int exponent, char decimal_separator) {
 std::string RootFields(const CertifiedRoot& root, char decimal_separator) {
   const auto text = [&](double x) {
     return root.exponent == 0 || x == 0 ? Shortest(x, decimal_separator)
-                              : Scaled(x, root.exponent, decimal_separator);
+                                        : Scaled(x, root.exponent, decimal_separator);
   };
   return text(root.value.real()) + '\t' + text(root.value.imag()) + '\t' + text(root.radius);
 }

@@ -62,7 +62,8 @@ std::vector<std::string> SplitFields(std::string_view line) {
   std::vector<std::string> fields;
   if (line.find('\t') != std::string_view::npos) {
     std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos;
+         start = tab + 1) {
       fields.emplace_back(line.substr(start, tab - start));
     }
     fields.emplace_back(line.substr(start));

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "cli/answer.h"
-#include "cli/certified_answer.h"
 #include "cli/c_library_locale.h"
+#include "cli/certified_answer.h"
 #include "cli/input_line.h"
 #include "cli/options.h"
 #include "cli/output_format.h"
@@ -49,8 +49,7 @@ std::optional<std::string> LineError(const InputLine& line, std::vector<std::str
 }
 
 // What kalvo-solve writes for one input line, and whether the line ended in an error.
-std::string OutputFor(const InputLine& line, const Options& options, char separator,
-                      bool& error) {
+std::string OutputFor(const InputLine& line, const Options& options, char separator, bool& error) {
   std::vector<std::string> fields;
   const std::optional<std::string> line_error = LineError(line, fields);
   if (options.certified) {

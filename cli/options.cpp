@@ -20,7 +20,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--certified") {
       options.certified = true;
     } else if (arg == "--sep") {
-      if (i + 1 == args.size() || args[i + 1].size() != 1 || !IsUsableDecimalSeparator(args[i + 1][0])) {
+      if (i + 1 == args.size() || args[i + 1].size() != 1 ||
+          !IsUsableDecimalSeparator(args[i + 1][0])) {
         error = "--sep needs one printable ASCII character that is not a digit, a sign, 'e' or 'E'";
         return std::nullopt;
       }

@@ -32,8 +32,8 @@ std::string FormatReadable(const Answer& answer) {
     const ResultRow& row = answer.rows[k - 1];
     if (row == ResultRow{}) continue;
     const std::string n = std::to_string(k);
-    out += "z" + n + " = " + row.root_re + " + " + row.root_im + "i    f(z" + n + ") = " +
-           row.value_re + " + " + row.value_im + "i\n";
+    out += "z" + n + " = " + row.root_re + " + " + row.root_im + "i    f(z" + n +
+           ") = " + row.value_re + " + " + row.value_im + "i\n";
   }
   if (answer.status == AnswerStatus::kMessage) out += VisibleText(answer.message) + "\n";
   if (answer.status == AnswerStatus::kError) out += "Error: " + VisibleText(answer.message) + "\n";

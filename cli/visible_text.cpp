@@ -5,7 +5,9 @@
 namespace kalvo {
 namespace {
 
-unsigned char ByteAt(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+unsigned char ByteAt(std::string_view text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]);
+}
 
 // The length of the well-formed UTF-8 character at the start of a non-empty text, 0 when the
 // text does not start with one: no overlong forms, no surrogates, nothing beyond U+10FFFF.
@@ -28,7 +30,8 @@ std::size_t Utf8CharacterLength(std::string_view text) {
   } else {
     return 0;
   }
-  if (text.size() < length || ByteAt(text, 1) < second_low || ByteAt(text, 1) > second_high) return 0;
+  if (text.size() < length || ByteAt(text, 1) < second_low || ByteAt(text, 1) > second_high)
+    return 0;
   for (std::size_t i = 2; i < length; ++i) {
     if (ByteAt(text, i) < 0x80 || ByteAt(text, i) > 0xBF) return 0;
   }

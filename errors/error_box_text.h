@@ -10,9 +10,12 @@ namespace kalvo {
 inline std::string ErrorBoxText(const std::string& message) {
   if (message.empty()) return message;
   std::size_t last = message.size() - 1;
-  const auto is_continuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+  const auto is_continuation = [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+  };
   while (last > 0 && is_continuation(message[last])) --last;
-  if (static_cast<unsigned char>(message[last]) > static_cast<unsigned char>('.')) return message + ".";
+  if (static_cast<unsigned char>(message[last]) > static_cast<unsigned char>('.'))
+    return message + ".";
   return message;
 }
 

@@ -37,7 +37,8 @@ bool ExponentDigitsFit(const std::string& digits) {
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string::npos) return true;
   const std::string significant = digits.substr(first);
-  return significant.size() <= 3 || (significant.size() == 4 && std::stoi(significant.substr(0, 3)) < 500);
+  return significant.size() <= 3 ||
+         (significant.size() == 4 && std::stoi(significant.substr(0, 3)) < 500);
 }
 
 // The number in the C library's notation, or nothing when the text is outside the grammar.

@@ -33,8 +33,8 @@ class Dbl {
   constexpr Dbl(double value) : value_(value) {}  // NOLINT(google-explicit-constructor)
   // An extended value becomes a Dbl only through Store(), even without -Werror=float-conversion.
   template <class T>
-    requires std::same_as<T, long double>
-  Dbl(T) = delete;
+  requires std::same_as<T, long double> Dbl(T)
+  = delete;
   constexpr double value() const { return value_; }
   constexpr operator Ext() const { return Ext(value_); }  // NOLINT(google-explicit-constructor)
 

@@ -27,9 +27,10 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
   if (type == QtFatalMsg) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
-      std::fputs("kalvo: cannot show the window because no graphical display is available "
-                 "(DISPLAY is not set).\n",
-                 stderr);
+      std::fputs(
+          "kalvo: cannot show the window because no graphical display is available "
+          "(DISPLAY is not set).\n",
+          stderr);
     } else {
       std::fprintf(stderr,
                    "kalvo: cannot show the window because the graphical display \"%s\" "

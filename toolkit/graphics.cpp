@@ -9,10 +9,8 @@ namespace kalvo {
 QColor ThemeColor(TColor color) {
   const QPalette palette = QApplication::palette();
   switch (color) {
-    case TColor::clWindow:
-      return palette.color(QPalette::Base);
-    case TColor::clBtnFace:
-      return palette.color(QPalette::Window);
+    case TColor::clWindow: return palette.color(QPalette::Base);
+    case TColor::clBtnFace: return palette.color(QPalette::Window);
   }
   return palette.color(QPalette::Window);
 }

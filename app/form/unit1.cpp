@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/commands/commands.h"
 #include "app/form/unit1_layout.h"
+#include "core/commands/commands.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
 
@@ -25,7 +25,7 @@ template <class Slot>
 struct BuiltKind;
 
 template <class Control>
-struct BuiltKind<Control* TForm1::*> {
+struct BuiltKind<Control * TForm1::*> {
   using type = Control;
 };
 
@@ -66,8 +66,7 @@ TForm1::TForm1(char decimal_separator, std::unique_ptr<DrawSource> draws)
   BuildFromLayout();
   PlaceInCentreOfScreen();
   RootEdits = {Editz1r, Editz2r, Editz3r, Editz4r, Editz1i, Editz2i, Editz3i, Editz4i};
-  ResidualEdits = {Editfz1r, Editfz2r, Editfz3r, Editfz4r,
-                   Editfz1i, Editfz2i, Editfz3i, Editfz4i};
+  ResidualEdits = {Editfz1r, Editfz2r, Editfz3r, Editfz4r, Editfz1i, Editfz2i, Editfz3i, Editfz4i};
   CoefEdits = {Edita4r, Edita3r, Edita2r, Edita1r, Edita0r,
                Edita4i, Edita3i, Edita2i, Edita1i, Edita0i};
   if (!draws_) {
@@ -145,15 +144,11 @@ void TForm1::CheckBox1Click() {
 
 std::string TForm1::CoefText(int index) const { return CoefEdits.at(index)->Text(); }
 
-void TForm1::SetCoefText(int index, const std::string& text) {
-  CoefEdits.at(index)->SetText(text);
-}
+void TForm1::SetCoefText(int index, const std::string& text) { CoefEdits.at(index)->SetText(text); }
 
 std::string TForm1::RootText(int index) const { return RootEdits.at(index)->Text(); }
 
-void TForm1::SetRootText(int index, const std::string& text) {
-  RootEdits.at(index)->SetText(text);
-}
+void TForm1::SetRootText(int index, const std::string& text) { RootEdits.at(index)->SetText(text); }
 
 std::string TForm1::ResidualText(int index) const { return ResidualEdits.at(index)->Text(); }
 

@@ -64,12 +64,12 @@ class TForm1 final : public TForm, public FormView {
   std::array<TEdit*, kResultEditCount> ResidualEdits;
 
   // Click handlers. Called directly, they let exceptions through to the caller.
-  void Button1Click();  // Calculation
-  void Button2Click();  // Clear
-  void Button3Click();  // About...
-  void Button4Click();  // testmode
-  void Button5Click();  // Derivative
-  void Button6Click();  // Integral
+  void Button1Click();    // Calculation
+  void Button2Click();    // Clear
+  void Button3Click();    // About...
+  void Button4Click();    // testmode
+  void Button5Click();    // Derivative
+  void Button6Click();    // Integral
   void CheckBox1Click();  // Only Real Coef.
 
   // FormView

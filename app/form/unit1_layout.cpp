@@ -12,46 +12,81 @@ const TFont kGothic16{"ＭＳ Ｐゴシック", -16};
 constexpr const char* kImeName = "ATOK13";
 
 ControlDesign Label(const char* name, TRect rect, const char* caption) {
-  return {.name = name, .slot = UnkeptLabel{}, .rect = rect, .font = &kArial16,
-          .caption = caption, .tab_stop = false};
+  return {.name = name,
+          .slot = UnkeptLabel{},
+          .rect = rect,
+          .font = &kArial16,
+          .caption = caption,
+          .tab_stop = false};
 }
 
 // The real parts start enabled; the imaginary parts start disabled, since "Only Real Coef."
 // starts checked.
 ControlDesign RealCoefEdit(const char* name, TEdit* TForm1::*slot, TRect rect, int tab_order,
                            const char* accessible_name) {
-  return {.name = name, .slot = slot, .rect = rect, .font = &kArial16, .tab_order = tab_order,
-          .color = TColor::clWindow, .ime_name = kImeName, .accessible_name = accessible_name};
+  return {.name = name,
+          .slot = slot,
+          .rect = rect,
+          .font = &kArial16,
+          .tab_order = tab_order,
+          .color = TColor::clWindow,
+          .ime_name = kImeName,
+          .accessible_name = accessible_name};
 }
 
-ControlDesign ImaginaryCoefEdit(const char* name, TEdit* TForm1::*slot, TRect rect,
-                                int tab_order, const char* accessible_name) {
-  return {.name = name, .slot = slot, .rect = rect, .font = &kArial16, .tab_order = tab_order,
-          .enabled = false, .color = TColor::clBtnFace, .ime_name = kImeName,
+ControlDesign ImaginaryCoefEdit(const char* name, TEdit* TForm1::*slot, TRect rect, int tab_order,
+                                const char* accessible_name) {
+  return {.name = name,
+          .slot = slot,
+          .rect = rect,
+          .font = &kArial16,
+          .tab_order = tab_order,
+          .enabled = false,
+          .color = TColor::clBtnFace,
+          .ime_name = kImeName,
           .accessible_name = accessible_name};
 }
 
 // Roots and confirmation values: read-only, and reached by mouse only.
 ControlDesign ResultEdit(const char* name, TEdit* TForm1::*slot, TRect rect, int tab_order,
                          const char* accessible_name) {
-  return {.name = name, .slot = slot, .rect = rect, .font = &kArial16, .tab_order = tab_order,
-          .tab_stop = false, .read_only = true, .color = TColor::clBtnFace,
-          .ime_name = kImeName, .accessible_name = accessible_name};
+  return {.name = name,
+          .slot = slot,
+          .rect = rect,
+          .font = &kArial16,
+          .tab_order = tab_order,
+          .tab_stop = false,
+          .read_only = true,
+          .color = TColor::clBtnFace,
+          .ime_name = kImeName,
+          .accessible_name = accessible_name};
 }
 
 ControlDesign Button(const char* name, TButton* TForm1::*slot, TRect rect, const char* caption,
                      const TFont& font, int tab_order, bool visible, ClickHandler on_click,
                      const char* accessible_name) {
-  return {.name = name, .slot = slot, .rect = rect, .font = &font, .caption = caption,
-          .tab_order = tab_order, .visible = visible, .accessible_name = accessible_name,
+  return {.name = name,
+          .slot = slot,
+          .rect = rect,
+          .font = &font,
+          .caption = caption,
+          .tab_order = tab_order,
+          .visible = visible,
+          .accessible_name = accessible_name,
           .on_click = on_click};
 }
 
-ControlDesign CheckBox(const char* name, TCheckBox* TForm1::*slot, TRect rect,
-                       const char* caption, int tab_order, bool checked, ClickHandler on_click,
+ControlDesign CheckBox(const char* name, TCheckBox* TForm1::*slot, TRect rect, const char* caption,
+                       int tab_order, bool checked, ClickHandler on_click,
                        const char* accessible_name) {
-  return {.name = name, .slot = slot, .rect = rect, .font = &kArial16, .caption = caption,
-          .tab_order = tab_order, .checked = checked, .accessible_name = accessible_name,
+  return {.name = name,
+          .slot = slot,
+          .rect = rect,
+          .font = &kArial16,
+          .caption = caption,
+          .tab_order = tab_order,
+          .checked = checked,
+          .accessible_name = accessible_name,
           .on_click = on_click};
 }
 

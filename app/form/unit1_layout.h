@@ -25,7 +25,7 @@ struct UnkeptLabel {};
 
 // Where the form keeps the control a row builds.
 using ControlSlot =
-    std::variant<UnkeptLabel, TEdit* TForm1::*, TButton* TForm1::*, TCheckBox* TForm1::*>;
+    std::variant<UnkeptLabel, TEdit * TForm1::*, TButton * TForm1::*, TCheckBox * TForm1::*>;
 using ClickHandler = void (TForm1::*)();
 
 struct ControlDesign {

@@ -48,7 +48,8 @@ int main() {
         if (error > 0) radius_ratios.push_back(certified.roots[i].radius / error);
       }
       for (const auto& peer : kalvo::bench::Peers()) {
-        if (peer.real_only && !family.real) continue;
+        if ((peer.real_only && !family.real) || (family.scattered && !peer.scattered_scales))
+          continue;
         kalvo::bench::Roots roots{};
         peer.solve(equation.coefficients, roots);
         std::vector<LongComplex> approximations(roots.begin(), roots.begin() + certified.count);
@@ -64,11 +65,12 @@ int main() {
       if (solver == "Kalvo certified") {
         notes = "broken discs " + std::to_string(broken);
         if (!radius_ratios.empty()) {
-          notes += ", median radius/error " + std::to_string(static_cast<double>(Median(radius_ratios)));
+          notes +=
+              ", median radius/error " + std::to_string(static_cast<double>(Median(radius_ratios)));
         }
       }
-      std::printf("%-34s %-15s %10.2Le %10.2Le %s\n", std::string(family.name).c_str(), solver.c_str(),
-                  Median(e), *std::max_element(e.begin(), e.end()), notes.c_str());
+      std::printf("%-34s %-15s %10.2Le %10.2Le %s\n", std::string(family.name).c_str(),
+                  solver.c_str(), Median(e), *std::max_element(e.begin(), e.end()), notes.c_str());
     }
   }
 }

@@ -42,9 +42,11 @@ int main(int argc, char** argv) {
   for (const auto& family : kalvo::testing::Families()) {
     const auto& equations = sets.emplace_back(kalvo::testing::MakeEquations(family, kEquations));
     const std::string prefix = std::string(family.name) + "/";
-    benchmark::RegisterBenchmark((prefix + "Kalvo certified").c_str(), Measure, equations, SolveKalvo);
+    benchmark::RegisterBenchmark((prefix + "Kalvo certified").c_str(), Measure, equations,
+                                 SolveKalvo);
     for (const auto& peer : kalvo::bench::Peers()) {
-      if (peer.real_only && !family.real) continue;
+      if ((peer.real_only && !family.real) || (family.scattered && !peer.scattered_scales))
+        continue;
       benchmark::RegisterBenchmark((prefix + peer.name).c_str(), Measure, equations, peer.solve);
     }
   }

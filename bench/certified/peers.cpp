@@ -21,13 +21,23 @@ namespace {
 void SolveGsl(std::span<const std::complex<double>> c, Roots& roots) {
   // One workspace per size, made once: GSL's own use when solving many equations.
   static const bool quiet = (gsl_set_error_handler_off(), true);
-  static gsl_poly_complex_workspace* const workspaces[] = {
-      nullptr, nullptr, gsl_poly_complex_workspace_alloc(2), gsl_poly_complex_workspace_alloc(3),
-      gsl_poly_complex_workspace_alloc(4), gsl_poly_complex_workspace_alloc(5)};
+  static gsl_poly_complex_workspace* const workspaces[] = {nullptr,
+                                                           nullptr,
+                                                           gsl_poly_complex_workspace_alloc(2),
+                                                           gsl_poly_complex_workspace_alloc(3),
+                                                           gsl_poly_complex_workspace_alloc(4),
+                                                           gsl_poly_complex_workspace_alloc(5)};
   (void)quiet;
   std::array<double, 5> a{};
   std::array<double, 8> z{};
   for (std::size_t k = 0; k < c.size(); ++k) a[k] = c[k].real();
+  // Its companion matrix holds a_k / a_n: where that overflows, GSL's iteration never ends.
+  for (std::size_t k = 0; k + 1 < c.size(); ++k) {
+    if (!std::isfinite(a[k] / a[c.size() - 1])) {
+      roots.fill({NAN, NAN});
+      return;
+    }
+  }
   gsl_poly_complex_solve(a.data(), c.size(), workspaces[c.size()], z.data());
   for (std::size_t k = 0; k + 1 < c.size(); ++k) roots[k] = {z[2 * k], z[2 * k + 1]};
 }
@@ -78,14 +88,15 @@ void SolveMpsolve(std::span<const std::complex<double>> c, Roots& roots) {
 
 const std::vector<Peer> kPeers{
 #ifdef KALVO_BENCH_GSL
-    {"GSL", true, SolveGsl},
+    {"GSL", true, true, SolveGsl},
 #endif
 #ifdef KALVO_BENCH_EIGEN
-    {"Eigen", true, SolveEigenAs<double>},
-    {"Eigen complex", false, SolveEigenAs<std::complex<double>>},
+    {"Eigen", true, true, SolveEigenAs<double>},
+    {"Eigen complex", false, true, SolveEigenAs<std::complex<double>>},
 #endif
 #ifdef KALVO_BENCH_MPSOLVE
-    {"MPSolve", false, SolveMpsolve},
+    // Did not finish 100 equations of the scattered-scales families in 100 s.
+    {"MPSolve", false, false, SolveMpsolve},
 #endif
 };
 

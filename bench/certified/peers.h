@@ -12,7 +12,8 @@ using Roots = std::array<std::complex<double>, 4>;
 
 struct Peer {
   const char* name;
-  bool real_only;  // takes real coefficients only
+  bool real_only;         // takes real coefficients only
+  bool scattered_scales;  // finishes on coefficients hundreds of orders of magnitude apart
   // Roots of sum c[k] z^k (leading coefficient nonzero, degree 1..4) into roots[0..degree-1].
   void (*solve)(std::span<const std::complex<double>> c, Roots& roots);
 };

@@ -91,8 +91,7 @@ std::optional<std::uint32_t> CornerPixel(xcb_connection_t* connection, xcb_windo
   return pixel;
 }
 
-bool WaitForPaint(xcb_connection_t* connection, xcb_window_t window,
-                  Clock::time_point deadline) {
+bool WaitForPaint(xcb_connection_t* connection, xcb_window_t window, Clock::time_point deadline) {
   while (Clock::now() < deadline) {
     const std::optional<std::uint32_t> pixel = CornerPixel(connection, window);
     if (!pixel) return false;

@@ -20,8 +20,8 @@ XServer::XServer() {
   if (pipe(fds) != 0) return;
   // Xvfb writes its display number to the descriptor given by -displayfd.
   const std::string fd = std::to_string(fds[1]);
-  std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24",
-                                   "-br", "-noreset", "-nolisten", "tcp"};
+  std::vector<std::string> args = {"Xvfb",        "-displayfd", fd,         "-screen",   "0",
+                                   "1024x768x24", "-br",        "-noreset", "-nolisten", "tcp"};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

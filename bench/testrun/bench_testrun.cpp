@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/form/unit1.h"
 #include "core/commands/commands.h"
 #include "core/commands/text_form_view.h"
-#include "app/form/unit1.h"
 #include "toolkit/application.h"
 
 namespace kalvo {
@@ -25,7 +25,8 @@ constexpr int kEquations = 10000;
 // The form's edits and commands, with painting replaced.
 class RepaintReplaced final : public FormView {
  public:
-  RepaintReplaced(TForm1& form, std::function<void()> repaint) : form_(form), repaint_(std::move(repaint)) {}
+  RepaintReplaced(TForm1& form, std::function<void()> repaint)
+      : form_(form), repaint_(std::move(repaint)) {}
   std::string CoefText(int i) const override { return form_.CoefText(i); }
   void SetCoefText(int i, const std::string& t) override { form_.SetCoefText(i, t); }
   std::string RootText(int i) const override { return form_.RootText(i); }

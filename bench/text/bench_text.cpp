@@ -23,7 +23,8 @@ std::vector<double> TypicalValues() {
   std::mt19937_64 random(1);
   std::uniform_real_distribution<double> decade(-20, 20);
   std::vector<double> values;
-  for (std::size_t i = 0; i < kCount; ++i) values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, decade(random)));
+  for (std::size_t i = 0; i < kCount; ++i)
+    values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, decade(random)));
   return values;
 }
 

@@ -116,7 +116,8 @@ void DivideOut(std::array<Complex, 5>& c, int& degree, Complex root, double typi
 // the sweep cap: divide out the converged roots and take fresh approximations of the others
 // from the closed form of the quotient. part: the coefficients of the polynomial whose roots
 // w approximate.
-void ResolveQuotient(std::span<const Complex> part, std::span<Complex> w, std::span<const bool> converged) {
+void ResolveQuotient(std::span<const Complex> part, std::span<Complex> w,
+                     std::span<const bool> converged) {
   std::array<Complex, 5> c{};
   std::copy(part.begin(), part.end(), c.begin());
   int degree = static_cast<int>(w.size());
@@ -152,7 +153,8 @@ Evaluated Polish(const Polynomial& p, std::span<Complex> w, int zeros_below) {
   }
   if (p.real) BreakSymmetry(w, converged);
   std::fill(converged.begin(), converged.end(), false);
-  for (int sweep = 1; sweep < kMaxSweeps && !Sweep(p, w, zeros_below, converged, evaluated); ++sweep) {
+  for (int sweep = 1; sweep < kMaxSweeps && !Sweep(p, w, zeros_below, converged, evaluated);
+       ++sweep) {
   }
   return evaluated;
 }

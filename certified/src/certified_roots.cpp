@@ -5,8 +5,8 @@
 
 #include "aberth.h"
 #include "closed_form.h"
-#include "frames.h"
 #include "clusters.h"
+#include "frames.h"
 #include "inclusion.h"
 #include "polynomial.h"
 #include "real_coefficients.h"
@@ -77,8 +77,7 @@ Roots SolveInFrames(std::span<const Complex> c, const certified::Frames& frames)
     }
     next += frame.count;
   }
-  std::array<double, 4> radii =
-      certified::InclusionRadii(c[n], n, std::span(evaluated.data(), n));
+  std::array<double, 4> radii = certified::InclusionRadii(c[n], n, std::span(evaluated.data(), n));
   for (int i = 0; i < n; ++i) {
     radii[i] = certified::GrownRadius(radii[i], certified::Magnitude(w[i] - evaluated[i].w));
   }
@@ -94,7 +93,8 @@ Roots SolveInFrames(std::span<const Complex> c, const certified::Frames& frames)
 // radius·2^exponent, rounded up where that leaves the normal range.
 double ScaledRadius(double radius, int exponent) {
   const double scaled = certified::TimesPowerOfTwo(radius, exponent);
-  return certified::TimesPowerOfTwo(scaled, -exponent) == radius ? scaled : certified::RoundUp(scaled);
+  return certified::TimesPowerOfTwo(scaled, -exponent) == radius ? scaled
+                                                                 : certified::RoundUp(scaled);
 }
 
 // value·2^exponent as the caller sees it: exponent 0 when that is an exact normal double.
@@ -127,7 +127,8 @@ CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients
     throw std::invalid_argument("SolveCertified takes 2 to 5 coefficients");
   }
   for (const Complex c : coefficients) {
-    if (!certified::IsFinite(c)) throw std::invalid_argument("SolveCertified: non-finite coefficient");
+    if (!certified::IsFinite(c))
+      throw std::invalid_argument("SolveCertified: non-finite coefficient");
   }
   CertifiedRoots result{};
   int top = static_cast<int>(coefficients.size()) - 1;

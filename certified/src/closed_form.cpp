@@ -6,14 +6,13 @@
 namespace kalvo::certified {
 namespace {
 
-Complex CubeRoot(Complex z) {
-  return std::polar(std::cbrt(std::abs(z)), std::arg(z) / 3);
-}
+Complex CubeRoot(Complex z) { return std::polar(std::cbrt(std::abs(z)), std::arg(z) / 3); }
 
 // Roots of w^2 + b w + c, the larger from the sum without cancellation, the other from Vieta.
 std::array<Complex, 2> Quadratic(Complex b, Complex c) {
   const Complex s = std::sqrt(Mul(b, b) - 4.0 * c);
-  const Complex q = (b.real() * s.real() + b.imag() * s.imag() >= 0) ? -0.5 * (b + s) : -0.5 * (b - s);
+  const Complex q =
+      (b.real() * s.real() + b.imag() * s.imag() >= 0) ? -0.5 * (b + s) : -0.5 * (b - s);
   if (q == Complex(0)) return {0, 0};
   return {q, Div(c, q)};
 }
@@ -26,15 +25,15 @@ std::array<Complex, 3> Cubic(Complex a, Complex b, Complex c) {
   const Complex half_q = 0.5 * q;
   const Complex root = std::sqrt(Mul(half_q, half_q) + Mul(p, Mul(p, p)) / 27.0);
   const Complex u3 = (half_q.real() * root.real() + half_q.imag() * root.imag() >= 0)
-                         ? -(half_q + root) : -(half_q - root);
+                         ? -(half_q + root)
+                         : -(half_q - root);
   if (u3 == Complex(0)) return {-shift, -shift, -shift};
   const Complex u = CubeRoot(u3);
   const Complex v = Div(-p / 3.0, u);
   const Complex omega{-0.5, std::numbers::sqrt3 / 2};
   const Complex omega_u = Mul(omega, u);
   const Complex omega_v = Mul(std::conj(omega), v);
-  return {u + v - shift, omega_u + omega_v - shift,
-          std::conj(omega) * u + omega * v - shift};
+  return {u + v - shift, omega_u + omega_v - shift, std::conj(omega) * u + omega * v - shift};
 }
 
 // Roots of w^4 + a w^3 + b w^2 + c w + d by Ferrari, with the resolvent's largest root.
@@ -132,8 +131,7 @@ std::array<Complex, 4> RealQuartic(double a, double b, double c, double d) {
 
 std::array<Complex, 4> MonicClosedFormRoots(int n, const std::array<Complex, 4>& c) {
   switch (n) {
-    case 1:
-      return {-c[0]};
+    case 1: return {-c[0]};
     case 2: {
       const auto w = Quadratic(c[1], c[0]);
       return {w[0], w[1]};
@@ -142,15 +140,13 @@ std::array<Complex, 4> MonicClosedFormRoots(int n, const std::array<Complex, 4>&
       const auto w = Cubic(c[2], c[1], c[0]);
       return {w[0], w[1], w[2]};
     }
-    default:
-      return Quartic(c[3], c[2], c[1], c[0]);
+    default: return Quartic(c[3], c[2], c[1], c[0]);
   }
 }
 
 std::array<Complex, 4> MonicRealClosedFormRoots(int n, const std::array<double, 4>& c) {
   switch (n) {
-    case 1:
-      return {-c[0]};
+    case 1: return {-c[0]};
     case 2: {
       const auto w = RealQuadratic(c[1], c[0]);
       return {w[0], w[1]};
@@ -159,8 +155,7 @@ std::array<Complex, 4> MonicRealClosedFormRoots(int n, const std::array<double, 
       const auto w = RealCubic(c[2], c[1], c[0]);
       return {w[0], w[1], w[2]};
     }
-    default:
-      return RealQuartic(c[3], c[2], c[1], c[0]);
+    default: return RealQuartic(c[3], c[2], c[1], c[0]);
   }
 }
 

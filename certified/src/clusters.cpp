@@ -62,7 +62,8 @@ ClusterSize MeasureCluster(const Polynomial& p, Complex c, int m) {
   for (int k = 0; k < m; ++k) {
     const double noise = error_factor * taylor.scale[k] + p.coefficient_error;
     const double root = 1.0 / (m - k);
-    size.radius = std::max(size.radius, 2 * std::pow((Magnitude(taylor.t[k]) + noise) / lead, root));
+    size.radius =
+        std::max(size.radius, 2 * std::pow((Magnitude(taylor.t[k]) + noise) / lead, root));
     size.noise_radius = std::max(size.noise_radius, 2 * std::pow(noise / lead, root));
   }
   return size;

@@ -78,13 +78,14 @@ std::array<double, 4> InclusionRadii(Complex lead, int n, std::span<const Framed
       exponent += e + std::max(shift, 0);
     }
     radii[i] = mantissa == 0 ? INFINITY
-                             : RoundUp(TimesPowerOfTwo(RoundUp(n * a[i].value_bound / RoundDown(mantissa)),
-                                                       -exponent));
+                             : RoundUp(TimesPowerOfTwo(
+                                   RoundUp(n * a[i].value_bound / RoundDown(mantissa)), -exponent));
   }
   return radii;
 }
 
-bool MayMeet(Complex a, double radius_a, int exponent_a, Complex b, double radius_b, int exponent_b) {
+bool MayMeet(Complex a, double radius_a, int exponent_a, Complex b, double radius_b,
+             int exponent_b) {
   if (exponent_a == exponent_b) return MayMeet(a, radius_a, b, radius_b);
   if (exponent_a < exponent_b) return MayMeet(b, radius_b, exponent_b, a, radius_a, exponent_a);
   // b into a's frame: its rounding, at most 2^-1075 a part, goes into its radius.

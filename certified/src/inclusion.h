@@ -37,7 +37,8 @@ std::array<double, 4> InclusionRadii(Complex lead, int n, std::span<const Framed
 bool MayMeet(Complex a, double radius_a, Complex b, double radius_b);
 
 // The same for discs about 2^exponent_a·a and 2^exponent_b·b, radii in the same units.
-bool MayMeet(Complex a, double radius_a, int exponent_a, Complex b, double radius_b, int exponent_b);
+bool MayMeet(Complex a, double radius_a, int exponent_a, Complex b, double radius_b,
+             int exponent_b);
 
 // group[i] is the smallest index of the discs connected to disc i through meeting discs.
 std::array<int, 4> Groups(std::span<const Complex> w, std::span<const double> radii);

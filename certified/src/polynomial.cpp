@@ -48,8 +48,8 @@ Evaluation Evaluate(const Polynomial& p, Complex w) {
       powers = powers * w_magnitude + 1;
     }
   }
-  const double error = HornerErrorFactor(p.degree) * bound +
-                       (p.coefficient_error + kUnderflowError) * powers;
+  const double error =
+      HornerErrorFactor(p.degree) * bound + (p.coefficient_error + kUnderflowError) * powers;
   return {value, derivative, RoundUp(error)};
 }
 

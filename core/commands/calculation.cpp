@@ -49,7 +49,8 @@ double Tidy(Dbl part, Ext scale) {
 void Calculate(FormView& view, char decimal_separator) {
   const CoefValues x = ReadCoefEdits(view, decimal_separator);
   Coefficients a;
-  for (int p = 0; p <= 4; ++p) a[p] = Complex(x[CoefIndex(p, Part::kRe)], x[CoefIndex(p, Part::kIm)]);
+  for (int p = 0; p <= 4; ++p)
+    a[p] = Complex(x[CoefIndex(p, Part::kRe)], x[CoefIndex(p, Part::kIm)]);
   Coefficients w = a;
   Roots r{};
   view.ClearResults();

@@ -14,7 +14,8 @@ CoefValues ReadCoefEdits(const FormView& view, char decimal_separator) {
 
 void WriteCoefEdits(FormView& view, const CoefValues& values, char decimal_separator) {
   for (int i = 0; i < kCoefEditCount; ++i) {
-    view.SetCoefText(i, values[i] == 0 ? std::string() : DoubleToText(values[i], decimal_separator));
+    view.SetCoefText(i,
+                     values[i] == 0 ? std::string() : DoubleToText(values[i], decimal_separator));
   }
 }
 

@@ -28,8 +28,8 @@ void ReportFile::Close() {
 }
 
 void ReportFile::Fail(const char* what, int error) const {
-  throw Exception(std::string(what) + " the report file '" + path_.string() + "': " +
-                  std::strerror(error));
+  throw Exception(std::string(what) + " the report file '" + path_.string() +
+                  "': " + std::strerror(error));
 }
 
 }  // namespace kalvo

@@ -10,8 +10,8 @@ namespace kalvo {
 namespace {
 
 // The value is 0.d1d2...dn x 10^point for d1 != 0, so it lies in [10^(point-1), 10^point).
-constexpr std::int64_t kBelowDoublePoint = -323;  // below 1e-324: under half the least subnormal
-constexpr std::int64_t kLastDoublePoint = 309;    // the largest double is about 1.8e308
+constexpr std::int64_t kBelowDoublePoint = -323;   // below 1e-324: under half the least subnormal
+constexpr std::int64_t kLastDoublePoint = 309;     // the largest double is about 1.8e308
 constexpr std::int64_t kLastExtendedPoint = 4933;  // the largest extended is about 1.19e4932
 
 // Every halfway point between two doubles has at most 767 significant digits.
@@ -39,7 +39,8 @@ std::string_view WithoutTrailingZeros(std::string_view digits) {
 }
 
 Significand SignificandOf(const NumberSyntax& number) {
-  Significand s{WithoutLeadingZeros(number.integer_digits), number.fraction_digits, number.exponent};
+  Significand s{WithoutLeadingZeros(number.integer_digits), number.fraction_digits,
+                number.exponent};
   if (s.head.empty()) {
     const std::string_view tail = WithoutLeadingZeros(s.tail);
     s.point -= static_cast<std::int64_t>(s.tail.size() - tail.size());
@@ -69,7 +70,9 @@ class ScientificText {
       ++count;
     }
     *out++ = 'e';
-    end_ = std::to_chars(out, buffer_.data() + buffer_.size(), s.point - static_cast<std::int64_t>(count)).ptr;
+    end_ = std::to_chars(out, buffer_.data() + buffer_.size(),
+                         s.point - static_cast<std::int64_t>(count))
+               .ptr;
   }
 
   // std::from_chars does not depend on the C library's locale.

@@ -35,7 +35,8 @@ class Reader {
   // stays unread and makes the text malformed.
   int TakeBoundedNumber(int stop) {
     int value = 0;
-    while (value < stop && !AtEnd() && IsDigit(text_[pos_])) value = value * 10 + (text_[pos_++] - '0');
+    while (value < stop && !AtEnd() && IsDigit(text_[pos_]))
+      value = value * 10 + (text_[pos_++] - '0');
     return value;
   }
 

@@ -55,7 +55,8 @@ void AddFixed(TextBuilder& text, std::string_view digits, int exponent, char dec
   text.Add(digits.substr(whole));
 }
 
-void AddScientific(TextBuilder& text, std::string_view digits, int exponent, char decimal_separator) {
+void AddScientific(TextBuilder& text, std::string_view digits, int exponent,
+                   char decimal_separator) {
   text.Add(digits[0]);
   if (digits.size() > 1) {
     text.Add(decimal_separator);

@@ -17,8 +17,9 @@ struct ExpandedDigits {
 
 ExpandedDigits Expand(double magnitude) {
   std::array<char, 32> text;
-  const char* end = std::to_chars(text.begin(), text.end(), magnitude, std::chars_format::scientific,
-                                  kExpandedDigits - 1).ptr;
+  const char* end = std::to_chars(text.begin(), text.end(), magnitude,
+                                  std::chars_format::scientific, kExpandedDigits - 1)
+                        .ptr;
   ExpandedDigits expanded;
   expanded.digits[0] = text[0];
   std::copy_n(text.begin() + 2, kExpandedDigits - 1, expanded.digits.begin() + 1);

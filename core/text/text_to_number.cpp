@@ -17,12 +17,10 @@ double TextToDouble(const std::string& text, char decimal_separator) {
   if (!syntax) RaiseNotANumber(text);
   const DecimalValue number = ValueOf(*syntax);
   switch (number.range) {
-    case NumberRange::kDouble:
-      return number.value;
+    case NumberRange::kDouble: return number.value;
     case NumberRange::kBeyondDouble:
       throw EOverflow();  // what storing the extended value as a double raises
-    case NumberRange::kBeyondExtended:
-      break;
+    case NumberRange::kBeyondExtended: break;
   }
   RaiseNotANumber(text);
 }

@@ -26,9 +26,11 @@ struct HardCase {
 const HardCase kHardCases[] = {
     {"quadruple root", {16, -32, 24, -8, 1}, {2, 2, 2, 2}, 1e-3},
     {"triple root beside a simple one", {-8, 20, -18, 7, -1}, {1, 2, 2, 2}, 1e-4},
-    {"double complex root", {Complex(-3, -4), Complex(4, -4), Complex(-1, 0), 0, 0},
-     {}, 1e-7},
-    {"roots 1e9, 1e6, 1e3, 1", {1e18, -1.001001001e18, 1.001001001e15, -1.001001001e9, 1}, {}, 1e-12},
+    {"double complex root", {Complex(-3, -4), Complex(4, -4), Complex(-1, 0), 0, 0}, {}, 1e-7},
+    {"roots 1e9, 1e6, 1e3, 1",
+     {1e18, -1.001001001e18, 1.001001001e15, -1.001001001e9, 1},
+     {},
+     1e-12},
     {"large pair beside tiny roots", {1e-20, 0, 1, 0, 1e-40}, {}, 1e-12},
     {"coefficients 1e-300 and 1e300", {1e300, 0, 1e-300}, {}, 1e-14},
     {"coefficients 1e300 and 1e-300", {1e-300, 0, 0, 0, 1e300}, {}, 1e-14},
@@ -78,9 +80,10 @@ TEST(CertifiedEdgeTest, ZeroConstantTermsGiveExactZeroRoots) {
   const std::vector<Complex> c{0, 0, Complex(1, 1), 0, 3};
   const auto roots = SolveCertified(c);
   ASSERT_EQ(roots.count, 4);
-  const auto zeros = std::count_if(roots.roots.begin(), roots.roots.end(), [](const CertifiedRoot& r) {
-    return r.value == Complex(0) && r.radius == 0 && r.exponent == 0;
-  });
+  const auto zeros =
+      std::count_if(roots.roots.begin(), roots.roots.end(), [](const CertifiedRoot& r) {
+        return r.value == Complex(0) && r.radius == 0 && r.exponent == 0;
+      });
   EXPECT_EQ(zeros, 2);
 }
 

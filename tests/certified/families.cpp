@@ -24,9 +24,7 @@ double Angle(Random& random) { return Uniform(random, 0, 2 * std::numbers::pi); 
 double Spread(Random& random) { return std::pow(10.0, Uniform(random, -6, 6)); }
 
 // A multiple of 1/16 in [-4, 4]: products of four of them are exact in double.
-double Dyadic(Random& random) {
-  return std::uniform_int_distribution<int>(-64, 64)(random) / 16.0;
-}
+double Dyadic(Random& random) { return std::uniform_int_distribution<int>(-64, 64)(random) / 16.0; }
 
 // Coefficients of prod (z - root), lowest first, in complex double arithmetic.
 std::vector<Complex> FromRoots(std::span<const Complex> roots) {
@@ -41,7 +39,8 @@ std::vector<Complex> FromRoots(std::span<const Complex> roots) {
 
 // The same for real roots and conjugate pairs (a pair given by its member with Im > 0), in
 // real arithmetic, so that the coefficients are exactly real.
-std::vector<Complex> FromRealFactors(std::span<const double> reals, std::span<const Complex> pairs) {
+std::vector<Complex> FromRealFactors(std::span<const double> reals,
+                                     std::span<const Complex> pairs) {
   std::vector<double> c{1};
   const auto multiply = [&c](std::span<const double> factor) {  // factor lowest first
     std::vector<double> product(c.size() + factor.size() - 1, 0.0);
@@ -79,7 +78,8 @@ Equation Cluster(Random& random, int degree, bool real) {
       const double size = Uniform(random, 0.5, 10) * (Coin(random) ? 1 : -1);
       const Complex direction = real ? 1 : std::polar(1.0, Angle(random));
       const Complex centre = real ? Complex(size) : size * std::polar(1.0, Angle(random));
-      for (int k = 0; k < degree; ++k) roots.push_back(centre + 1e-3 * std::abs(size) * k * direction);
+      for (int k = 0; k < degree; ++k)
+        roots.push_back(centre + 1e-3 * std::abs(size) * k * direction);
       std::vector<double> reals;
       for (const Complex root : roots) reals.push_back(root.real());
       return {real ? FromRealFactors(reals, {}) : FromRoots(roots), {}};
@@ -119,14 +119,16 @@ Equation ScatteredScales(Random& random, bool real) {
   Equation e;
   for (int k = 0; k <= 4; ++k) {
     const double scale = std::pow(10.0, Uniform(random, -300, 300));
-    e.coefficients.emplace_back(Uniform(random, -1, 1) * scale, real ? 0 : Uniform(random, -1, 1) * scale);
+    e.coefficients.emplace_back(Uniform(random, -1, 1) * scale,
+                                real ? 0 : Uniform(random, -1, 1) * scale);
   }
   return e;
 }
 
 const std::array kFamilies{
     Family{"random real", true, true, [](Random& r) { return RandomCoefficients(r, 4, true); }},
-    Family{"random complex", false, true, [](Random& r) { return RandomCoefficients(r, 4, false); }},
+    Family{"random complex", false, true,
+           [](Random& r) { return RandomCoefficients(r, 4, false); }},
     Family{"spread real", true, true, [](Random& r) { return SpreadRealRoots(r, 4); }},
     Family{"spread complex", false, true,
            [](Random& r) {
@@ -155,10 +157,12 @@ const std::array kFamilies{
     Family{"real clusters", true, false, [](Random& r) { return Cluster(r, 4, true); }},
     Family{"complex clusters", false, false, [](Random& r) { return Cluster(r, 4, false); }},
     Family{"extreme scales real", true, true, [](Random& r) { return ExtremeScales(r, true); }},
-    Family{"extreme scales complex", false, true, [](Random& r) { return ExtremeScales(r, false); }},
-    Family{"scattered scales real", true, true, [](Random& r) { return ScatteredScales(r, true); }, 500},
-    Family{"scattered scales complex", false, true, [](Random& r) { return ScatteredScales(r, false); },
-           500},
+    Family{"extreme scales complex", false, true,
+           [](Random& r) { return ExtremeScales(r, false); }},
+    Family{"scattered scales real", true, true, [](Random& r) { return ScatteredScales(r, true); },
+           500, true},
+    Family{"scattered scales complex", false, true,
+           [](Random& r) { return ScatteredScales(r, false); }, 500, true},
     Family{"cubic random", true, true, [](Random& r) { return RandomCoefficients(r, 3, true); }},
     Family{"cubic spread", true, true, [](Random& r) { return SpreadRealRoots(r, 3); }},
     Family{"cubic clusters", true, false, [](Random& r) { return Cluster(r, 3, true); }},

@@ -1,5 +1,7 @@
 // The promise on whole families of equations against Arb's roots: only a check of every
 // equation of a family catches a disc that misses its root in one equation of thousands.
+#include "families.h"
+
 #include <gtest/gtest.h>
 #include <kalvo/certified_roots.h>
 
@@ -7,7 +9,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "families.h"
 #include "ground_truth.h"
 #include "guarantee.h"
 

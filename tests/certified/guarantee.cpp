@@ -76,7 +76,8 @@ std::string RealClaimViolation(const CertifiedRoots& roots, const std::vector<Tr
   const auto centres = Values(roots);
   std::vector<long double> radii;
   for (int i = 0; i < roots.count; ++i) {
-    radii.push_back(std::ldexp(static_cast<long double>(roots.roots[i].radius), roots.roots[i].exponent));
+    radii.push_back(
+        std::ldexp(static_cast<long double>(roots.roots[i].radius), roots.roots[i].exponent));
   }
   for (int i = 0; i < roots.count; ++i) {
     if (roots.roots[i].value.imag() != 0) continue;
@@ -88,7 +89,8 @@ std::string RealClaimViolation(const CertifiedRoots& roots, const std::vector<Tr
     for (const TrueRoot& root : truth) {
       const bool inside = std::abs(root.value - centres[i]) <= radii[i] + root.radius;
       if (inside && std::abs(root.value.imag()) > root.radius) {
-        out << "root " << centres[i] << " is claimed real, but its disc holds " << root.value << "; ";
+        out << "root " << centres[i] << " is claimed real, but its disc holds " << root.value
+            << "; ";
       }
     }
   }
@@ -100,11 +102,10 @@ std::string ConjugateViolation(const CertifiedRoots& roots) {
   for (int i = 0; i < roots.count; ++i) {
     const auto& r = roots.roots[i];
     if (r.value.imag() == 0) continue;
-    const bool paired = std::any_of(roots.roots.begin(), roots.roots.begin() + roots.count,
-                                    [&r](const CertifiedRoot& other) {
-                                      return other.value == std::conj(r.value) &&
-                                             other.exponent == r.exponent;
-                                    });
+    const bool paired = std::any_of(
+        roots.roots.begin(), roots.roots.begin() + roots.count, [&r](const CertifiedRoot& other) {
+          return other.value == std::conj(r.value) && other.exponent == r.exponent;
+        });
     if (!paired) out << "root " << r.value << " has no exact conjugate; ";
   }
   return out.str();

@@ -54,7 +54,8 @@ TEST_P(CertifiedLines, HoldEveryRootInItsDisc) {
     const std::complex<double> z(std::stod(root[0]), std::stod(root[1]));
     const double radius = std::stod(root[2]);
     EXPECT_LE(std::abs(z - c.roots[k]), radius) << "root " << k + 1 << ": " << run.out;
-    EXPECT_LE(radius, 1e-10 * std::max(1.0, std::abs(c.roots[k]))) << "root " << k + 1 << ": a useful radius";
+    EXPECT_LE(radius, 1e-10 * std::max(1.0, std::abs(c.roots[k])))
+        << "root " << k + 1 << ": a useful radius";
   }
   EXPECT_EQ(run.exit_status, c.status == "error" ? 1 : 0);
 }
@@ -67,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         CertifiedCase{"FourthRootsOfOne", "1\t\t\t\t-1", "ok", "", {-1.0, {0, -1}, {0, 1}, 1.0}},
         CertifiedCase{"RealRootsInOrder", "1\t-10\t35\t-50\t24", "ok", "", {1.0, 2.0, 3.0, 4.0}},
         // z^2 - iz + 1 - 3i = (z + 1 + i)(z - 1 - 2i)
-        CertifiedCase{"ComplexCoefficients", "\t\t1\t\t1\t\t\t\t-1\t-3", "ok", "",
-                      {{-1, -1}, {1, 2}}},
+        CertifiedCase{
+            "ComplexCoefficients", "\t\t1\t\t1\t\t\t\t-1\t-3", "ok", "", {{-1, -1}, {1, 2}}},
         CertifiedCase{"ZeroRootsSplitOff", "1\t1", "ok", "", {-1.0, 0.0, 0.0, 0.0}},
         CertifiedCase{"Linear", "\t\t\t2\t-1", "ok", "", {0.5}},
         CertifiedCase{"NothingToSolve", "\t\t\t\t5", "message", "Trivial Problem.", {}},

@@ -18,16 +18,18 @@ struct SolverRun {
 };
 
 // Runs kalvo-solve with `args` in `directory`, feeding `input` from a file.
-SolverRun RunSolver(const std::string& args, const std::string& input,
-              const std::filesystem::path& directory = std::filesystem::temp_directory_path()) {
+SolverRun RunSolver(
+    const std::string& args, const std::string& input,
+    const std::filesystem::path& directory = std::filesystem::temp_directory_path()) {
   const auto input_path = directory / ("kalvo-solve-input-" + std::to_string(::getpid()));
   std::ofstream(input_path, std::ios::binary) << input;
-  const std::string command = "cd '" + directory.string() + "' && '" KALVO_SOLVE_PATH "' " + args + " < '" +
-                              input_path.string() + "' 2>&1";
+  const std::string command = "cd '" + directory.string() + "' && '" KALVO_SOLVE_PATH "' " + args +
+                              " < '" + input_path.string() + "' 2>&1";
   SolverRun run{"", -1};
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      run.output.append(buffer, n);
     const int status = ::pclose(pipe);
     run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -66,7 +68,8 @@ TEST(KalvoSolve, UsageErrorsExitWithTwo) {
 }
 
 TEST(KalvoSolve, TestRunWritesTheReportInTheCurrentDirectory) {
-  const auto directory = std::filesystem::temp_directory_path() / ("kalvo-solve-run-" + std::to_string(::getpid()));
+  const auto directory =
+      std::filesystem::temp_directory_path() / ("kalvo-solve-run-" + std::to_string(::getpid()));
   std::filesystem::create_directories(directory);
   const SolverRun run = RunSolver("--test-run --complex --sep .", "", directory);
   EXPECT_EQ(run.exit_status, 0) << run.output;
@@ -79,7 +82,8 @@ TEST(KalvoSolve, TestRunWritesTheReportInTheCurrentDirectory) {
 }
 
 TEST(KalvoSolve, TestRunThatCannotCreateItsReportFails) {
-  const auto directory = std::filesystem::temp_directory_path() / ("kalvo-solve-dir-" + std::to_string(::getpid()));
+  const auto directory =
+      std::filesystem::temp_directory_path() / ("kalvo-solve-dir-" + std::to_string(::getpid()));
   std::filesystem::create_directories(directory / "test.txt");
   const SolverRun run = RunSolver("--test-run --sep .", "", directory);
   EXPECT_EQ(run.exit_status, 1);

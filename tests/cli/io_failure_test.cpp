@@ -46,9 +46,12 @@ std::string ManyEquations() {
 INSTANTIATE_TEST_SUITE_P(
     Table, FailingStreams,
     ::testing::Values(
-        StreamCase{"FullDeviceTsv", R"("$solve" --tsv --sep . <input >/dev/full)", kEquation, ENOSPC},
-        StreamCase{"FullDeviceReadable", R"("$solve" --sep . <input >/dev/full)", kEquation, ENOSPC},
-        StreamCase{"FullDeviceManyAnswers", R"("$solve" --tsv --sep . <input >/dev/full)", ManyEquations(), ENOSPC},
+        StreamCase{"FullDeviceTsv", R"("$solve" --tsv --sep . <input >/dev/full)", kEquation,
+                   ENOSPC},
+        StreamCase{"FullDeviceReadable", R"("$solve" --sep . <input >/dev/full)", kEquation,
+                   ENOSPC},
+        StreamCase{"FullDeviceManyAnswers", R"("$solve" --tsv --sep . <input >/dev/full)",
+                   ManyEquations(), ENOSPC},
         StreamCase{"FullDeviceHelp", R"("$solve" --help >/dev/full)", "", ENOSPC},
         StreamCase{"ClosedOutput", R"("$solve" --tsv --sep . <input >&-)", kEquation, EBADF},
         StreamCase{"ClosedInput", R"("$solve" --tsv --sep . <&-)", "", EBADF},
@@ -61,12 +64,13 @@ using GoneReader = SolverScript;
 // has gone. The input is far more than the pipes and buffers between the programs hold, so
 // the feeder's own write fails only if kalvo-solve stopped reading.
 TEST_F(GoneReader, StopsTheProgramWhenSigpipeIsIgnored) {
-  const ScriptOutcome run = Run(
-      "trap '' PIPE\n"
-      "yes 1 2>/dev/null | head -n 1000000 2>/dev/null | \"$solve\" --tsv --sep . | true\n"
-      "echo \"feeder ${PIPESTATUS[1]}, kalvo-solve ${PIPESTATUS[2]}\"");
+  const ScriptOutcome run =
+      Run("trap '' PIPE\n"
+          "yes 1 2>/dev/null | head -n 1000000 2>/dev/null | \"$solve\" --tsv --sep . | true\n"
+          "echo \"feeder ${PIPESTATUS[1]}, kalvo-solve ${PIPESTATUS[2]}\"");
   EXPECT_EQ(run.out, "feeder 1, kalvo-solve 1\n");
-  EXPECT_EQ(run.err, std::string("kalvo-solve: cannot write to standard output: ") + std::strerror(EPIPE) + "\n");
+  EXPECT_EQ(run.err, std::string("kalvo-solve: cannot write to standard output: ") +
+                         std::strerror(EPIPE) + "\n");
 }
 
 using ResetInput = SolverScript;
@@ -84,8 +88,10 @@ TEST_F(ResetInput, AnswersTheLinesReadBeforeTheReset) {
   ::close(sockets[1]);
 
   EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.out, "ok\t\t2\t0\t0\t0" + std::string(12, '\t') + "\nok\t\t3\t0\t0\t0" + std::string(12, '\t') + "\n");
-  EXPECT_EQ(run.err, std::string("kalvo-solve: cannot read standard input: ") + std::strerror(ECONNRESET) + "\n");
+  EXPECT_EQ(run.out, "ok\t\t2\t0\t0\t0" + std::string(12, '\t') + "\nok\t\t3\t0\t0\t0" +
+                         std::string(12, '\t') + "\n");
+  EXPECT_EQ(run.err, std::string("kalvo-solve: cannot read standard input: ") +
+                         std::strerror(ECONNRESET) + "\n");
 }
 
 using TestRunReport = SolverScript;

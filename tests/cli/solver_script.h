@@ -34,7 +34,8 @@ class SolverScript : public ::testing::Test {
 
   ScriptOutcome Run(const std::string& script, const std::string& input = "") const {
     std::ofstream(directory_ / "input", std::ios::binary) << input;
-    std::ofstream(directory_ / "script", std::ios::binary) << "solve='" KALVO_SOLVE_PATH "'\n" << script << '\n';
+    std::ofstream(directory_ / "script", std::ios::binary) << "solve='" KALVO_SOLVE_PATH "'\n"
+                                                           << script << '\n';
     const std::string command = "cd '" + directory_.string() + "' && bash ./script >out 2>err";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents("out"), Contents("err")};

@@ -20,18 +20,21 @@ struct SeparatorCase {
   friend void PrintTo(const SeparatorCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class SeparatorArgument : public SolverScript, public ::testing::WithParamInterface<SeparatorCase> {};
+class SeparatorArgument : public SolverScript,
+                          public ::testing::WithParamInterface<SeparatorCase> {};
 
 TEST_P(SeparatorArgument, IsOnePrintableCharacterNoNumberUsesOtherwise) {
   const std::string& separator = GetParam().separator;
-  const ScriptOutcome run = Run("\"$solve\" --tsv --sep " + BashWord(separator) + " <input", "\t\t\t4\t-1\n");
+  const ScriptOutcome run =
+      Run("\"$solve\" --tsv --sep " + BashWord(separator) + " <input", "\t\t\t4\t-1\n");
   if (GetParam().usable) {
     EXPECT_EQ(run.exit_status, 0) << run.err;
     EXPECT_EQ(run.out, "ok\t\t0" + separator + "25\t0\t0\t0" + std::string(12, '\t') + "\n");
   } else {
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("kalvo-solve: --sep needs one printable ASCII character", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("kalvo-solve: --sep needs one printable ASCII character", 0), 0u)
+        << run.err;
   }
 }
 
@@ -39,12 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SeparatorArgument,
     ::testing::Values(SeparatorCase{"Comma", ",", true}, SeparatorCase{"Slash", "/", true},
                       SeparatorCase{"Quote", "'", true}, SeparatorCase{"LineFeed", "\n", false},
-                      SeparatorCase{"CarriageReturn", "\r", false}, SeparatorCase{"Tab", "\t", false},
-                      SeparatorCase{"Space", " ", false}, SeparatorCase{"Escape", "\x1b", false},
+                      SeparatorCase{"CarriageReturn", "\r", false},
+                      SeparatorCase{"Tab", "\t", false}, SeparatorCase{"Space", " ", false},
+                      SeparatorCase{"Escape", "\x1b", false},
                       SeparatorCase{"Delete", "\x7f", false}, SeparatorCase{"Digit", "5", false},
                       SeparatorCase{"Plus", "+", false}, SeparatorCase{"Minus", "-", false},
                       SeparatorCase{"SmallE", "e", false}, SeparatorCase{"CapitalE", "E", false},
-                      SeparatorCase{"Empty", "", false}, SeparatorCase{"TwoCharacters", ",,", false},
+                      SeparatorCase{"Empty", "", false},
+                      SeparatorCase{"TwoCharacters", ",,", false},
                       SeparatorCase{"ArabicDecimalSeparator", "\xd9\xab", false},
                       SeparatorCase{"Latin1Byte", "\xb7", false}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -87,13 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlCase{"Bell", "1\a", "1\\x07"},
                       ControlCase{"Delete", "1\x7f", "1\\x7f"},
                       ControlCase{"Backslash", "1\\r", "1\\\\r"},
-                      ControlCase{"C1ControlSequenceIntroducer", "1\xc2\x9b" "2J", "1\\xc2\\x9b2J"},
+                      ControlCase{"C1ControlSequenceIntroducer",
+                                  "1\xc2\x9b"
+                                  "2J",
+                                  "1\\xc2\\x9b2J"},
                       ControlCase{"NotUtf8", "1\xff\xc3", "1\\xff\\xc3"},
                       ControlCase{"PrintableUtf8StaysAsItIs", "１\xc2\xa0", "１\xc2\xa0"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct LocaleCase {
-  const char* name;  // a locale source of the C library
+  const char* name;   // a locale source of the C library
   std::string point;  // the locale's decimal point in UTF-8
   char separator;
   friend void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.name; }
@@ -105,8 +113,8 @@ class ForeignLocale : public SolverScript, public ::testing::WithParamInterface<
  protected:
   void SetUp() override {
     // A name with a slash is a directory; a bare name would go into the system's archive.
-    const ScriptOutcome made = Run("localedef -i " + Name() + " -f UTF-8 \"$PWD/" + Name() + ".UTF-8\" && " +
-                                   InLocale("locale decimal_point"));
+    const ScriptOutcome made = Run("localedef -i " + Name() + " -f UTF-8 \"$PWD/" + Name() +
+                                   ".UTF-8\" && " + InLocale("locale decimal_point"));
     ASSERT_EQ(made.exit_status, 0) << made.err;
     ASSERT_EQ(made.out, GetParam().point + "\n");
   }
@@ -119,7 +127,8 @@ class ForeignLocale : public SolverScript, public ::testing::WithParamInterface<
 
 TEST_P(ForeignLocale, DecimalPointIsUsedWhenItIsOneAsciiCharacter) {
   const std::string separator(1, GetParam().separator);
-  const ScriptOutcome run = Run(InLocale(R"("$solve" --tsv <input)"), "\t\t\t2\t-1\n0" + separator + "5\t-1\n");
+  const ScriptOutcome run =
+      Run(InLocale(R"("$solve" --tsv <input)"), "\t\t\t2\t-1\n0" + separator + "5\t-1\n");
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.out, "ok\t\t0" + separator + "5\t0\t0\t0" + std::string(12, '\t') + "\n" +
                          "ok\t\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n");

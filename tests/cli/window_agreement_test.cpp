@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "app/form/unit1.h"
-#include "core/text/number_text.h"
 #include "cli/answer.h"
 #include "cli/output_format.h"
+#include "core/text/number_text.h"
 #include "tests/form/recorded_message_boxes.h"
 
 namespace kalvo {
@@ -28,7 +28,8 @@ std::vector<std::vector<std::string>> Equations() {
       {"1E-160", "1"},  // fails after the zero rows are written
       {"abc"},
       {"1\x1b[2J\r"},  // the box shows the text as typed; kalvo-solve escapes it only when printing
-      {"1", "", "", "", std::string(40000, '0') + "5"},  // beyond the 32767 characters Qt keeps by default
+      {"1", "", "", "",
+       std::string(40000, '0') + "5"},  // beyond the 32767 characters Qt keeps by default
       {},
   };
   std::mt19937 engine(20261215);

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "command_fixture.h"
 #include "core/commands/commands.h"
 #include "core/text/number_text.h"
-#include "command_fixture.h"
 #include "errors/exceptions.h"
 
 namespace kalvo::testing {
@@ -23,7 +23,8 @@ class CalculationRows : public ::testing::TestWithParam<CalculationCase> {};
 
 TEST_P(CalculationRows, ShowsTheRootsAndConfirmationValuesRowByRow) {
   CommandWindow window;
-  for (const auto& [power, parts] : GetParam().coefs) window.SetCoef(power, parts.first, parts.second);
+  for (const auto& [power, parts] : GetParam().coefs)
+    window.SetCoef(power, parts.first, parts.second);
   Calculate(window, '.');
   EXPECT_EQ(window.Rows(), GetParam().rows);
   EXPECT_TRUE(window.alerts.empty());
@@ -32,10 +33,12 @@ TEST_P(CalculationRows, ShowsTheRootsAndConfirmationValuesRowByRow) {
 INSTANTIATE_TEST_SUITE_P(
     Degrees, CalculationRows,
     ::testing::Values(
-        CalculationCase{"FirstDegree", {{1, {"2", ""}}, {0, {"-4", ""}}},
+        CalculationCase{"FirstDegree",
+                        {{1, {"2", ""}}, {0, {"-4", ""}}},
                         {Row{"2", "0", "0", "0"}, kEmptyRow, kEmptyRow, kEmptyRow}},
         // Two roots at zero go to rows 3 and 2; the remaining z + 1 gives row 1.
-        CalculationCase{"CubicWithDoubleZero", {{3, {"1", ""}}, {2, {"1", ""}}},
+        CalculationCase{"CubicWithDoubleZero",
+                        {{3, {"1", ""}}, {2, {"1", ""}}},
                         {Row{"-1", "0", "0", "0"}, kZeroRow, kZeroRow, kEmptyRow}},
         CalculationCase{"FourfoldZero", {{4, {"1", ""}}}, {kZeroRow, kZeroRow, kZeroRow, kZeroRow}},
         // z^4 - z: a zero in row 4, the cube roots of 1 in the cubic solver's order above it.
@@ -48,11 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {{2, {"1000000", ""}}, {0, {"-1000000", ""}}},
                         {Row{"1", "0", "0", "0"}, Row{"-1", "0", "0", "0"}, kEmptyRow, kEmptyRow}},
         // With |a2|^2 <= 1e-10 nothing is tidied: the rounding residue of the root shows.
-        CalculationCase{"TinyLeadingCoefficientIsNotTidied",
-                        {{2, {"1E-6", ""}}, {0, {"1", ""}}},
-                        {Row{"6.12323399573677E-14", "1000", "-2.22044604925031E-16", "1.22464679914735E-16"},
-                         Row{"-6.12323399573677E-14", "-1000", "-2.22044604925031E-16", "1.22464679914735E-16"},
-                         kEmptyRow, kEmptyRow}},
+        CalculationCase{
+            "TinyLeadingCoefficientIsNotTidied",
+            {{2, {"1E-6", ""}}, {0, {"1", ""}}},
+            {Row{"6.12323399573677E-14", "1000", "-2.22044604925031E-16", "1.22464679914735E-16"},
+             Row{"-6.12323399573677E-14", "-1000", "-2.22044604925031E-16", "1.22464679914735E-16"},
+             kEmptyRow, kEmptyRow}},
         // The same residue against a leading coefficient of 1 is tidied away.
         CalculationCase{"UnitLeadingCoefficientIsTidied",
                         {{2, {"1", ""}}, {0, {"1", ""}}},

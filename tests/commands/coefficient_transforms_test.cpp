@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/commands/commands.h"
 #include "command_fixture.h"
+#include "core/commands/commands.h"
 #include "errors/exceptions.h"
 
 namespace kalvo::testing {
@@ -35,21 +35,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CoefficientTransforms,
     ::testing::Values(
         TransformCase{"DerivativeOfZ4", Differentiate, {"1"}, {"", "4"}},
-        TransformCase{"DerivativeOfQuartic", Differentiate,
-                      {"1", "2", "", "-1", "5"}, {"", "4", "6", "", "-1"}},
-        TransformCase{"DerivativeOfComplexSquare", Differentiate,
-                      {"", "", "1", "", "", "", "", "2"}, {"", "", "", "2", "", "", "", "", "4"}},
-        TransformCase{"DerivativeOfConstant", Differentiate, {"", "", "", "", "7", "", "", "", "", "3"}, {}},
+        TransformCase{"DerivativeOfQuartic",
+                      Differentiate,
+                      {"1", "2", "", "-1", "5"},
+                      {"", "4", "6", "", "-1"}},
+        TransformCase{"DerivativeOfComplexSquare",
+                      Differentiate,
+                      {"", "", "1", "", "", "", "", "2"},
+                      {"", "", "", "2", "", "", "", "", "4"}},
+        TransformCase{
+            "DerivativeOfConstant", Differentiate, {"", "", "", "", "7", "", "", "", "", "3"}, {}},
         TransformCase{"DerivativeOfEmptyForm", Differentiate, {}, {}},
         TransformCase{"DerivativeEmptiesTypedZeros", Differentiate, {"0", "0", "-0", "0", "0"}, {}},
-        TransformCase{"IntegralOfQuadratic", Integrate, {"", "", "3", "2", "1"}, {"", "1", "1", "1", ""}},
+        TransformCase{
+            "IntegralOfQuadratic", Integrate, {"", "", "3", "2", "1"}, {"", "1", "1", "1", ""}},
         TransformCase{"IntegralOfZ3", Integrate, {"", "1"}, {"0.25"}},
         TransformCase{"IntegralOfZ2", Integrate, {"", "", "1"}, {"", "0.333333333333333"}},
         TransformCase{"IntegralWithZeroTypedForZ4", Integrate, {"-0", "2"}, {"0.5"}},
-        TransformCase{"IntegralOfComplexConstant", Integrate,
-                      {"", "", "", "", "2", "", "", "", "", "-3"}, {"", "", "", "2", "", "", "", "", "-3"}},
+        TransformCase{"IntegralOfComplexConstant",
+                      Integrate,
+                      {"", "", "", "", "2", "", "", "", "", "-3"},
+                      {"", "", "", "2", "", "", "", "", "-3"}},
         // The shown text is what is read back, so 1/3 returns as 0.999999999999999.
-        TransformCase{"DerivativeOfShownThird", Differentiate, {"", "0.333333333333333"},
+        TransformCase{"DerivativeOfShownThird",
+                      Differentiate,
+                      {"", "0.333333333333333"},
                       {"", "", "0.999999999999999"}}),
     [](const auto& test) { return std::string(test.param.name); });
 

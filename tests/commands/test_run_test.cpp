@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/commands/commands.h"
 #include "command_fixture.h"
+#include "core/commands/commands.h"
 #include "errors/exceptions.h"
 
 namespace kalvo::testing {
@@ -97,8 +97,8 @@ TEST_F(TestRun, GeneratesEachPartFromFourOrFiveDraws) {
   RunTestRun(window, '.', draws, report);
   // a4 is 1 + 0i whatever is drawn; a generated zero of either sign is shown as 0.
   EXPECT_EQ(window.first_equation,
-            (std::array<std::string, kCoefEditCount>{"1", "12.3333333333333", "-5", "0", "-0.99", "0",
-                                                     "0.25", "0", "0", "7.14285714285714"}));
+            (std::array<std::string, kCoefEditCount>{"1", "12.3333333333333", "-5", "0", "-0.99",
+                                                     "0", "0.25", "0", "0", "7.14285714285714"}));
   EXPECT_EQ(draws.count, 10000 * 10 * 4 + 4);
 }
 
@@ -148,7 +148,8 @@ TEST_F(TestRun, ReportsComplexCoefficientsAsPairs) {
   draws.Part(7).Part(0).Part(72).Part(0).Part(0);
   RunTestRun(window, '.', draws, report);
   EXPECT_EQ(ReportBytes(),
-            "\n\nf(x) = (0 + 0i) + (0 + 0i)z + (1.33823529411765 + 72i)z^2 + (-95 + 0i)z^3 + (1 + 0i)z^4 = 0"
+            "\n\nf(x) = (0 + 0i) + (0 + 0i)z + (1.33823529411765 + 72i)z^2 + (-95 + 0i)z^3 + (1 + "
+            "0i)z^4 = 0"
             "\nz1 = 94.9919610419827 +- -0.758023025584818"
             "\nz2 = 0.00803895801733034 +- 0.758023025584818"
             "\nz3 = 0 +- 0"

@@ -49,8 +49,9 @@ TEST(ErrorBox, AnythingButOurExceptionsShowsAnEmptyMessage) {
   Application->Dispatch([] { throw std::runtime_error("internal detail"); });
   Application->Dispatch([] { throw 42; });
   Application->Dispatch([] { throw EOverflow(); });
-  EXPECT_EQ(boxes.Shown(), (std::vector<MessageBoxRequest>{
-                               ErrorBox(""), ErrorBox(""), ErrorBox("浮動小数点数のオーバーフロー.")}));
+  EXPECT_EQ(boxes.Shown(),
+            (std::vector<MessageBoxRequest>{ErrorBox(""), ErrorBox(""),
+                                            ErrorBox("浮動小数点数のオーバーフロー.")}));
 }
 
 // A form with one edit and two buttons: one fails on what was typed, one works.
@@ -62,9 +63,8 @@ class FailingForm : public TForm {
     edit->SetBounds({10, 10, 200, 26});
     failing = Add<TButton>("Failing");
     failing->SetBounds({10, 50, 80, 25});
-    failing->SetOnClick([this] {
-      throw EConvertError("'" + edit->Text() + "' は浮動小数点数ではありません");
-    });
+    failing->SetOnClick(
+        [this] { throw EConvertError("'" + edit->Text() + "' は浮動小数点数ではありません"); });
     working = Add<TButton>("Working");
     working->SetBounds({100, 50, 80, 25});
     working->SetOnClick([this] { ++clicks_handled; });

@@ -42,11 +42,10 @@ TEST_F(Form1Focus, TabCycleWithImaginaryPartsOn) {
   Click(*Form().CheckBox1);
   ASSERT_FALSE(Form().CheckBox1->Checked());
   Form().Edita4r->Widget()->setFocus();
-  EXPECT_EQ(TabCycle(),
-            (std::vector<std::string>{"Edita4r", "Edita4i", "Edita3r", "Edita3i", "Edita2r",
-                                      "Edita2i", "Edita1r", "Edita1i", "Edita0r", "Edita0i",
-                                      "Button1", "Button2", "CheckBox1", "Button3", "Button5",
-                                      "Button6"}));
+  EXPECT_EQ(TabCycle(), (std::vector<std::string>{"Edita4r", "Edita4i", "Edita3r", "Edita3i",
+                                                  "Edita2r", "Edita2i", "Edita1r", "Edita1i",
+                                                  "Edita0r", "Edita0i", "Button1", "Button2",
+                                                  "CheckBox1", "Button3", "Button5", "Button6"}));
 }
 
 TEST_F(Form1Focus, ResultEditsTakeTheFocusByMouseButCannotBeEdited) {

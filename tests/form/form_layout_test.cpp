@@ -403,17 +403,17 @@ TEST(Form1Layout, NoTextIsClipped) {
       }
     }
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_TRUE(inside.contains(ink)) << "text pixels from " << ink.left() - kRoom << ","
-                                      << ink.top() - kRoom << " to " << ink.right() - kRoom
-                                      << "," << ink.bottom() - kRoom;
+    EXPECT_TRUE(inside.contains(ink))
+        << "text pixels from " << ink.left() - kRoom << "," << ink.top() - kRoom << " to "
+        << ink.right() - kRoom << "," << ink.bottom() - kRoom;
     EXPECT_EQ(shown, roomy.copy(inside));
   }
 
   for (const QPushButton* button : form.Widget()->findChildren<QPushButton*>()) {
     QStyleOptionButton option;
     option.initFrom(button);
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents,
-                                                           &option, button);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QFontMetricsF metrics(button->font());
     EXPECT_LE(metrics.horizontalAdvance(button->text()), contents.width())
         << button->objectName().toStdString();

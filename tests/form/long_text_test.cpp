@@ -42,7 +42,8 @@ TEST_F(LongText, PastedCoefficientIsReadWhole) {
   Form().Edita0r->SetText("");
   const std::string long_five = std::string(40000, '0') + "5";
   Paste(*Form().Edita0r, long_five);
-  EXPECT_TRUE(Form().Edita0r->Text() == long_five) << "holds " << Form().Edita0r->Text().size() << " characters";
+  EXPECT_TRUE(Form().Edita0r->Text() == long_five)
+      << "holds " << Form().Edita0r->Text().size() << " characters";
   Click(*Form().Button1);
   EXPECT_TRUE(boxes_.Shown().empty());
   EXPECT_EQ(Results(Form()), short_results);

@@ -1,3 +1,5 @@
+#include "numeric/complex.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "numeric/complex.h"
 #include "numeric/complex_roots.h"
 #include "numeric/thresholds.h"
 #include "tests/numeric/complex_testing.h"
@@ -18,11 +19,26 @@ namespace {
 using C = std::complex<double>;
 
 // Only the mixed forms the solvers use may compile.
-template <class A, class B> concept Addable = requires(A a, B b) { a + b; };
-template <class A, class B> concept Subtractable = requires(A a, B b) { a - b; };
-template <class A, class B> concept Multipliable = requires(A a, B b) { a * b; };
-template <class A, class B> concept Divisible = requires(A a, B b) { a / b; };
-template <class A, class B> concept Comparable = requires(A a, B b) { a == b; };
+template <class A, class B>
+concept Addable = requires(A a, B b) {
+  a + b;
+};
+template <class A, class B>
+concept Subtractable = requires(A a, B b) {
+  a - b;
+};
+template <class A, class B>
+concept Multipliable = requires(A a, B b) {
+  a* b;
+};
+template <class A, class B>
+concept Divisible = requires(A a, B b) {
+  a / b;
+};
+template <class A, class B>
+concept Comparable = requires(A a, B b) {
+  a == b;
+};
 
 static_assert(Multipliable<Complex, Complex> && Multipliable<Dbl, Complex>);
 static_assert(Multipliable<double, Complex> && Multipliable<int, Complex>);
@@ -81,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"Negation", [] { return -Complex(1, -2); }, C(-1, 2)},
         // Each component is rounded once from extended precision: 1e16 + 1 - 1e16 is 1
         // here, where two double roundings would give 0.
-        ArithmeticCase{"ProductRoundsOnce",
-                       [] { return Complex(1e16, 1) * Complex(1, 1e-16); },
+        ArithmeticCase{"ProductRoundsOnce", [] { return Complex(1e16, 1) * Complex(1, 1e-16); },
                        C(1e16 - 1e-16, 2)},
         // g = 1/|b|^2 is rounded to double before it scales the numerator, which puts
         // this quotient one ulp above sqrt(3) = 1.7320508075688772.
@@ -148,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"TinyIsZero", ComplexCbrt, Complex(1e-12, 0), C(0, 0), 0},
         RootCase{"TenToMinusTenIsZero", ComplexCbrt, Complex(0, 1e-10), C(0, 0), 0},
         RootCase{"NearlyRealTakesRealBranch", ComplexCbrt, Complex(-8, 1e-11), C(-2, 0), 0},
-        RootCase{"OffAxisIsPrincipal", ComplexCbrt, Complex(-8, 1e-9),
-                 C(1, 1.7320508075688772), 1e-9},
+        RootCase{"OffAxisIsPrincipal", ComplexCbrt, Complex(-8, 1e-9), C(1, 1.7320508075688772),
+                 1e-9},
         RootCase{"GeneralCase", ComplexCbrt, Complex(0, 0) + Complex(2, 2),
                  std::pow(C(2, 2), 1.0 / 3.0), 1e-15},
         // On an axis the modulus never reaches pow's argument, so no overflow either. The

@@ -27,8 +27,8 @@ inline testing::AssertionResult IsNear(Complex actual, std::complex<double> expe
       std::abs(actual.im.value() - expected.imag()) <= tolerance) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << testing::PrintToString(actual) << " is not within "
-                                     << tolerance << " of " << expected;
+  return testing::AssertionFailure()
+         << testing::PrintToString(actual) << " is not within " << tolerance << " of " << expected;
 }
 
 // Bit for bit, including the signs of zeros.
@@ -37,8 +37,8 @@ inline testing::AssertionResult IsExactly(Complex actual, std::complex<double> e
   if (same(actual.re.value(), expected.real()) && same(actual.im.value(), expected.imag())) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << testing::PrintToString(actual) << " is not exactly "
-                                     << expected;
+  return testing::AssertionFailure()
+         << testing::PrintToString(actual) << " is not exactly " << expected;
 }
 
 }  // namespace kalvo

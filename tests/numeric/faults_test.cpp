@@ -7,9 +7,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "errors/exceptions.h"
 #include "numeric/complex.h"
 #include "numeric/complex_roots.h"
-#include "errors/exceptions.h"
 #include "numeric/solvers.h"
 #include "tests/numeric/complex_testing.h"
 #include "tests/numeric/solver_testing.h"
@@ -79,18 +79,45 @@ INSTANTIATE_TEST_SUITE_P(
                   kOverflow}),
     [](const auto& test) { return test.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Solvers, FaultTest,
-    testing::Values(
-        FaultCase{"QuadraticZeroLeading", [] { Quadratic({1, 1, 0}); }, kZeroDivide},
-        FaultCase{"QuadraticTinyLeading", [] { Quadratic({1, 1, 1e-160}); }, kOverflow},
-        FaultCase{"CubicZeroLeading", [] { Cubic({1, 1, 1, 0}); }, kZeroDivide},
-        FaultCase{"CubicTinyLeading", [] { Cubic({1, 1, 1, 1e-160}); }, kOverflow},
-        FaultCase{"CubicCubeOfB2Overflows", [] { Cubic({0, 0, 1e103, 1}); }, kOverflow},
-        FaultCase{"QuarticTinyLeading", [] { Quartic({1, 1, 1, 1, 1e-160}); }, kOverflow},
-        // 4 a2 overflows, and times a0 = 0 the infinity becomes NaN: the overflow came first.
-        FaultCase{"QuadraticOverflowThenTimesZero", [] { Quadratic({0, 1, 1e308}); }, kOverflow}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Solvers, FaultTest,
+                         testing::Values(FaultCase{"QuadraticZeroLeading",
+                                                   [] {
+                                                     Quadratic({1, 1, 0});
+                                                   },
+                                                   kZeroDivide},
+                                         FaultCase{"QuadraticTinyLeading",
+                                                   [] {
+                                                     Quadratic({1, 1, 1e-160});
+                                                   },
+                                                   kOverflow},
+                                         FaultCase{"CubicZeroLeading",
+                                                   [] {
+                                                     Cubic({1, 1, 1, 0});
+                                                   },
+                                                   kZeroDivide},
+                                         FaultCase{"CubicTinyLeading",
+                                                   [] {
+                                                     Cubic({1, 1, 1, 1e-160});
+                                                   },
+                                                   kOverflow},
+                                         FaultCase{"CubicCubeOfB2Overflows",
+                                                   [] {
+                                                     Cubic({0, 0, 1e103, 1});
+                                                   },
+                                                   kOverflow},
+                                         FaultCase{"QuarticTinyLeading",
+                                                   [] {
+                                                     Quartic({1, 1, 1, 1, 1e-160});
+                                                   },
+                                                   kOverflow},
+                                         // 4 a2 overflows, and times a0 = 0 the infinity becomes
+                                         // NaN: the overflow came first.
+                                         FaultCase{"QuadraticOverflowThenTimesZero",
+                                                   [] {
+                                                     Quadratic({0, 1, 1e308});
+                                                   },
+                                                   kOverflow}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST(QuarticFaultTest, FaultInNormalisationWritesNoRoot) {
   const std::vector<Complex> a = ToCoefficients({1, 1, 1, 1, 1e-160});

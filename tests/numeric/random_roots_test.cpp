@@ -134,12 +134,12 @@ TEST_P(RandomRootsTest, FindsKnownRoots) {
   RecordProperty("worst_error", testing::PrintToString(worst));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Solvers, RandomRootsTest,
-    testing::Values(RandomCase{"CubicReal", 3, true, 31}, RandomCase{"CubicComplex", 3, false, 32},
-                    RandomCase{"QuarticReal", 4, true, 41},
-                    RandomCase{"QuarticComplex", 4, false, 42}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Solvers, RandomRootsTest,
+                         testing::Values(RandomCase{"CubicReal", 3, true, 31},
+                                         RandomCase{"CubicComplex", 3, false, 32},
+                                         RandomCase{"QuarticReal", 4, true, 41},
+                                         RandomCase{"QuarticComplex", 4, false, 42}),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kalvo

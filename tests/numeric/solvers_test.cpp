@@ -1,3 +1,5 @@
+#include "numeric/solvers.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "numeric/solvers.h"
 #include "tests/numeric/complex_testing.h"
 #include "tests/numeric/solver_testing.h"
 
@@ -47,18 +48,24 @@ const double kHalfRoot3 = 0.8660254037844386;
 
 INSTANTIATE_TEST_SUITE_P(
     Quadratic, RootOrderTest,
-    testing::Values(
-        RootOrderCase{"RealRootsPlusFirst", 2, {2, -3, 1}, {2, 1}, 1e-15},
-        RootOrderCase{"ImaginaryRootsCarryCosineResidue", 2, {1, 0, 1},
-                      {C(kCos90, 1), C(-kCos90, -1)}, 1e-30},
-        RootOrderCase{"DoubleRoot", 2, {1, -2, 1}, {1, C(1, -0.0)}, 0},
-        // The discriminant 4e-11 has a squared modulus below 1e-20: the roots merge.
-        RootOrderCase{"TinyDiscriminantMerges", 2, {0.99999999999, -2, 1}, {1, C(1, -0.0)}, 0},
-        // The threshold applies to the unnormalised discriminant.
-        RootOrderCase{"ScaledEquationSeparates", 2, {999999.99999, -2e6, 1e6},
-                      {1.0000031622776602, 0.9999968377223398}, 1e-15},
-        // No cancellation-avoiding form: the small root loses most of its digits.
-        RootOrderCase{"TextbookFormulaCancels", 2, {1, 1e8, 1}, {-7.5e-9, -1e8}, 1e-9}),
+    testing::Values(RootOrderCase{"RealRootsPlusFirst", 2, {2, -3, 1}, {2, 1}, 1e-15},
+                    RootOrderCase{"ImaginaryRootsCarryCosineResidue",
+                                  2,
+                                  {1, 0, 1},
+                                  {C(kCos90, 1), C(-kCos90, -1)},
+                                  1e-30},
+                    RootOrderCase{"DoubleRoot", 2, {1, -2, 1}, {1, C(1, -0.0)}, 0},
+                    // The discriminant 4e-11 has a squared modulus below 1e-20: the roots merge.
+                    RootOrderCase{
+                        "TinyDiscriminantMerges", 2, {0.99999999999, -2, 1}, {1, C(1, -0.0)}, 0},
+                    // The threshold applies to the unnormalised discriminant.
+                    RootOrderCase{"ScaledEquationSeparates",
+                                  2,
+                                  {999999.99999, -2e6, 1e6},
+                                  {1.0000031622776602, 0.9999968377223398},
+                                  1e-15},
+                    // No cancellation-avoiding form: the small root loses most of its digits.
+                    RootOrderCase{"TextbookFormulaCancels", 2, {1, 1e8, 1}, {-7.5e-9, -1e8}, 1e-9}),
     [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,15 +73,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Q = 0: S is imaginary and U the purely imaginary cube root.
         RootOrderCase{"ThreeRealRoots", 3, {-6, 11, -6, 1}, {2, 3, 1}, 1e-14},
-        RootOrderCase{"CubeRootsOfOne", 3, {-1, 0, 0, 1},
-                      {1, C(-0.5, kHalfRoot3), C(-0.5, -kHalfRoot3)}, 1e-15},
+        RootOrderCase{"CubeRootsOfOne",
+                      3,
+                      {-1, 0, 0, 1},
+                      {1, C(-0.5, kHalfRoot3), C(-0.5, -kHalfRoot3)},
+                      1e-15},
         // U = 0 from -Q + S, so V = -1; the cancellation test makes the same choice.
-        RootOrderCase{"CubeRootsOfMinusOne", 3, {1, 0, 0, 1},
-                      {-1, C(0.5, kHalfRoot3), C(0.5, -kHalfRoot3)}, 1e-15},
-        RootOrderCase{"CubeRootsOfEight", 3, {-8, 0, 0, 1},
-                      {2, C(-1, 1.7320508075688772), C(-1, -1.7320508075688772)}, 1e-15},
-        RootOrderCase{"CubeRootsOfMinusI", 3, {kI, 0, 0, 1},
-                      {kI, C(kHalfRoot3, -0.5), C(-kHalfRoot3, -0.5)}, 1e-15},
+        RootOrderCase{"CubeRootsOfMinusOne",
+                      3,
+                      {1, 0, 0, 1},
+                      {-1, C(0.5, kHalfRoot3), C(0.5, -kHalfRoot3)},
+                      1e-15},
+        RootOrderCase{"CubeRootsOfEight",
+                      3,
+                      {-8, 0, 0, 1},
+                      {2, C(-1, 1.7320508075688772), C(-1, -1.7320508075688772)},
+                      1e-15},
+        RootOrderCase{"CubeRootsOfMinusI",
+                      3,
+                      {kI, 0, 0, 1},
+                      {kI, C(kHalfRoot3, -0.5), C(-kHalfRoot3, -0.5)},
+                      1e-15},
         RootOrderCase{"TripleRoot", 3, {-1, 3, -3, 1}, {1, 1, 1}, 0},
         RootOrderCase{"DoubleRootLast", 3, {2, -3, 0, 1}, {-2, 1, 1}, 1e-15},
         RootOrderCase{"MixedSigns", 3, {6, -5, -2, 1}, {3, -2, 1}, 1e-15},
@@ -82,28 +101,36 @@ INSTANTIATE_TEST_SUITE_P(
         // of modulus 1e-4, with or without normalisation.
         RootOrderCase{"TinyConstantGivesZeros", 3, {1e-12, 0, 0, 1}, {0, 0, 0}, 0},
         RootOrderCase{"HugeLeadingGivesZeros", 3, {1, 0, 0, 1e12}, {0, 0, 0}, 0},
-        RootOrderCase{"SmallConstantStillSolved", 3, {1e-9, 0, 0, 1},
+        RootOrderCase{"SmallConstantStillSolved",
+                      3,
+                      {1e-9, 0, 0, 1},
                       {-0.00079370052598409979, C(0.00039685026299204990, -0.00068736481849930),
                        C(0.00039685026299204990, 0.00068736481849930)},
                       1e-17},
         // -Q + S cancels (S - Q ~ 3.7e-8, S ~ 2): V comes from -Q - S instead.
-        RootOrderCase{"CancelledRadicandReplaced", 3, {2, 0.01, 0, 1},
-                      {-1.2572754, C(0.6286377, 1.0934149), C(0.6286377, -1.0934149)}, 1e-7}),
+        RootOrderCase{"CancelledRadicandReplaced",
+                      3,
+                      {2, 0.01, 0, 1},
+                      {-1.2572754, C(0.6286377, 1.0934149), C(0.6286377, -1.0934149)},
+                      1e-7}),
     [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Quartic, RootOrderTest,
     testing::Values(
         // Biquadratic: sqrt(m0), sqrt(m1), -sqrt(m0), -sqrt(m1) with m0 = 1, m1 = -1.
-        RootOrderCase{"Biquadratic", 4, {-1, 0, 0, 0, 1},
-                      {1, C(kCos90, 1), -1, C(-kCos90, -1)}, 1e-30},
+        RootOrderCase{
+            "Biquadratic", 4, {-1, 0, 0, 0, 1}, {1, C(kCos90, 1), -1, C(-kCos90, -1)}, 1e-30},
         // p = q = r = 0: every set is four copies of -b3/4, with residual sums of zero.
-        RootOrderCase{"QuadrupleRoot", 4, {1, -4, 6, -4, 1},
-                      {C(1, -0.0), C(1, -0.0), C(1, -0.0), C(1, -0.0)}, 0},
+        RootOrderCase{"QuadrupleRoot",
+                      4,
+                      {1, -4, 6, -4, 1},
+                      {C(1, -0.0), C(1, -0.0), C(1, -0.0), C(1, -0.0)},
+                      0},
         // (z-1)^2 (z^2-2z+2): the collapsed set 0 and the true sets 1 and 2 all sum to
         // exactly 0, and the tie goes to the set built last.
-        RootOrderCase{"EqualSumsKeepLastSet", 4, {2, -6, 7, -4, 1},
-                      {1, C(1, -1), C(1, 1), 1}, 1e-15}),
+        RootOrderCase{
+            "EqualSumsKeepLastSet", 4, {2, -6, 7, -4, 1}, {1, C(1, -1), C(1, 1), 1}, 1e-15}),
     [](const auto& test) { return test.param.name; });
 
 TEST(QuarticTest, OddCoefficientsMustBothBeNegligibleForBiquadratic) {

@@ -62,7 +62,7 @@ TEST(DoubleToText, ChoosesTheFormByTheRoundedValue) {
       {9.999999999999998, "10"},              // the carry runs through all nines
       {-0.000099999999999999995, "-0.0001"},  // rounds up into the fixed form
       {0.00009999999999999949, "9.99999999999995E-5"},
-      {999999999999999.9, "1E15"},            // rounds up out of the fixed form
+      {999999999999999.9, "1E15"},  // rounds up out of the fixed form
       {999999999999999, "999999999999999"},
       {0.00012, "0.00012"},
       {100000, "100000"},
@@ -90,7 +90,11 @@ TEST(DoubleToText, UsesTheGivenSeparator) {
 
 TEST(IntegerToText, WritesPlainDecimalDigits) {
   const std::vector<std::pair<long long, std::string>> cases = {
-      {0, "0"}, {7, "7"}, {-42, "-42"}, {LLONG_MAX, "9223372036854775807"}, {LLONG_MIN, "-9223372036854775808"}};
+      {0, "0"},
+      {7, "7"},
+      {-42, "-42"},
+      {LLONG_MAX, "9223372036854775807"},
+      {LLONG_MIN, "-9223372036854775808"}};
   for (const auto& [n, text] : cases) EXPECT_EQ(IntegerToText(n), text);
 }
 

@@ -81,13 +81,33 @@ struct Rejected {
 
 TEST(TextToDouble, RejectsMalformedTextsNamingTheWholeText) {
   const std::vector<Rejected> cases = {
-      {"abc"}, {"1,5"}, {"1.5", ','}, {"\t5"}, {"5\t"}, {"- 5"}, {"1 2"}, {"e5"}, {"INF"},
-      {"NAN"}, {"0x10"}, {""}, {" "}, {"   "}, {"+"}, {"-"}, {"+-1"}, {"--1"}, {"1..2"},
-      {"1e+-5"}, {"1e5 0"}, {"5\n"}, {"\xEF\xBC\x91"},
-      {"1E5000"},                        // the exponent stops at 500 and a digit is left
-      {"1E4999"},                        // beyond the extended range
+      {"abc"},
+      {"1,5"},
+      {"1.5", ','},
+      {"\t5"},
+      {"5\t"},
+      {"- 5"},
+      {"1 2"},
+      {"e5"},
+      {"INF"},
+      {"NAN"},
+      {"0x10"},
+      {""},
+      {" "},
+      {"   "},
+      {"+"},
+      {"-"},
+      {"+-1"},
+      {"--1"},
+      {"1..2"},
+      {"1e+-5"},
+      {"1e5 0"},
+      {"5\n"},
+      {"\xEF\xBC\x91"},
+      {"1E5000"},  // the exponent stops at 500 and a digit is left
+      {"1E4999"},  // beyond the extended range
       {"1E4933"},
-      {"1.18973149535723176506e4932"},   // just beyond the largest extended plus half an ulp
+      {"1.18973149535723176506e4932"},  // just beyond the largest extended plus half an ulp
       {"-" + Repeat('9', 4933)},
   };
   for (const Rejected& c : cases) {
@@ -112,8 +132,14 @@ TEST(TextToDouble, RejectsAnEmbeddedNulAndRepeatsTheWholeText) {
 }
 
 TEST(TextToDouble, ValueBeyondTheDoubleRangeOverflowsWhenStored) {
-  const std::vector<std::string> texts = {"1E400", "-1E400", "1e500", "1E999", "1.7976931348623159e308",
-                                 "1E4932", "1.18973149535723176505e4932", "-" + Repeat('9', 4932)};
+  const std::vector<std::string> texts = {"1E400",
+                                          "-1E400",
+                                          "1e500",
+                                          "1E999",
+                                          "1.7976931348623159e308",
+                                          "1E4932",
+                                          "1.18973149535723176505e4932",
+                                          "-" + Repeat('9', 4932)};
   for (const std::string& text : texts) {
     SCOPED_TRACE("text '" + text + "'");
     EXPECT_THROW(TextToDouble(text, '.'), EOverflow);
