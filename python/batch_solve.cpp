@@ -1,5 +1,7 @@
 #include "batch_solve.h"
 
+#include <kalvo/certified_roots.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -7,8 +9,6 @@
 #include <span>
 #include <thread>
 #include <vector>
-
-#include <kalvo/certified_roots.h>
 
 #include "double_range_root.h"
 

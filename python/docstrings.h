@@ -3,7 +3,8 @@
 
 namespace kalvo::python {
 
-inline constexpr const char* kModuleDoc = R"(Roots of many polynomials of degree 1 to 4 at once, with proved error bounds.
+inline constexpr const char* kModuleDoc =
+    R"(Roots of many polynomials of degree 1 to 4 at once, with proved error bounds.
 
 roots(c)            the roots of every row of c, highest power first as in numpy.roots
 certified_roots(c)  the same roots and, for each, a radius within which a true root lies

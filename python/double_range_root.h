@@ -1,9 +1,9 @@
 // A certified root as plain doubles: value and radius with the scale exponent applied.
 #pragma once
 
-#include <complex>
-
 #include <kalvo/certified_roots.h>
+
+#include <complex>
 
 namespace kalvo::python {
 

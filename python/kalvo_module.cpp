@@ -1,13 +1,13 @@
 // The Python module: numpy arrays in and out, the solving done by batch_solve without the GIL.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
 #include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <pybind11/numpy.h>
-#include <pybind11/pybind11.h>
 
 #include "batch_solve.h"
 #include "docstrings.h"

@@ -2,6 +2,8 @@
 // to compare with. Input lines: real and imaginary part of each coefficient, lowest power
 // first; '#' starts a comment. Output lines: the root count, then real part, imaginary part,
 // radius and exponent of each root, numbers in hexadecimal so that they read back exactly.
+#include <kalvo/certified_roots.h>
+
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <kalvo/certified_roots.h>
 
 namespace {
 

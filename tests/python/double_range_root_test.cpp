@@ -1,10 +1,10 @@
 // Roots outside the double range as the Python module returns them.
 #include "double_range_root.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 namespace kalvo::python {
 namespace {
