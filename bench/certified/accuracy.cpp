@@ -48,8 +48,7 @@ int main() {
         if (error > 0) radius_ratios.push_back(certified.roots[i].radius / error);
       }
       for (const auto& peer : kalvo::bench::Peers()) {
-        if ((peer.real_only && !family.real) || (family.scattered && !peer.scattered_scales))
-          continue;
+        if ((peer.real_only && !family.real) || kalvo::bench::Skips(peer, family.name)) continue;
         kalvo::bench::Roots roots{};
         peer.solve(equation.coefficients, roots);
         std::vector<LongComplex> approximations(roots.begin(), roots.begin() + certified.count);

@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((prefix + "Kalvo certified").c_str(), Measure, equations,
                                  SolveKalvo);
     for (const auto& peer : kalvo::bench::Peers()) {
-      if ((peer.real_only && !family.real) || (family.scattered && !peer.scattered_scales))
-        continue;
+      if ((peer.real_only && !family.real) || kalvo::bench::Skips(peer, family.name)) continue;
       benchmark::RegisterBenchmark((prefix + peer.name).c_str(), Measure, equations, peer.solve);
     }
   }

@@ -1,5 +1,6 @@
 #include "peers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,6 +66,12 @@ void SolveEigenAs(std::span<const std::complex<double>> c, Roots& roots) {
 #endif
 
 #ifdef KALVO_BENCH_MPSOLVE
+// It did not finish 100 equations of the scattered-scales families in 100 s, and it crashes
+// (segmentation fault) on one of the cubic clusters' equations.
+constexpr std::string_view kMpsolveSkipList[] = {"scattered scales real",
+                                                 "scattered scales complex", "cubic clusters"};
+constexpr std::span<const std::string_view> kMpsolveSkips(kMpsolveSkipList);
+
 // Double-precision output with MPSolve's own inclusion radii computed on the way.
 void SolveMpsolve(std::span<const std::complex<double>> c, Roots& roots) {
   const long degree = static_cast<long>(c.size()) - 1;
@@ -88,20 +95,24 @@ void SolveMpsolve(std::span<const std::complex<double>> c, Roots& roots) {
 
 const std::vector<Peer> kPeers{
 #ifdef KALVO_BENCH_GSL
-    {"GSL", true, true, SolveGsl},
+    {"GSL", true, {}, SolveGsl},
 #endif
 #ifdef KALVO_BENCH_EIGEN
-    {"Eigen", true, true, SolveEigenAs<double>},
-    {"Eigen complex", false, true, SolveEigenAs<std::complex<double>>},
+    {"Eigen", true, {}, SolveEigenAs<double>},
+    {"Eigen complex", false, {}, SolveEigenAs<std::complex<double>>},
 #endif
 #ifdef KALVO_BENCH_MPSOLVE
-    // Did not finish 100 equations of the scattered-scales families in 100 s.
-    {"MPSolve", false, false, SolveMpsolve},
+    {"MPSolve", false, kMpsolveSkips, SolveMpsolve},
 #endif
 };
 
 }  // namespace
 
 std::span<const Peer> Peers() { return kPeers; }
+
+bool Skips(const Peer& peer, std::string_view family) {
+  return std::find(peer.skipped_families.begin(), peer.skipped_families.end(), family) !=
+         peer.skipped_families.end();
+}
 
 }  // namespace kalvo::bench

@@ -5,6 +5,7 @@
 #include <array>
 #include <complex>
 #include <span>
+#include <string_view>
 
 namespace kalvo::bench {
 
@@ -12,12 +13,15 @@ using Roots = std::array<std::complex<double>, 4>;
 
 struct Peer {
   const char* name;
-  bool real_only;         // takes real coefficients only
-  bool scattered_scales;  // finishes on coefficients hundreds of orders of magnitude apart
+  bool real_only;  // takes real coefficients only
+  // Families it is not run on: it does not finish them, or crashes.
+  std::span<const std::string_view> skipped_families;
   // Roots of sum c[k] z^k (leading coefficient nonzero, degree 1..4) into roots[0..degree-1].
   void (*solve)(std::span<const std::complex<double>> c, Roots& roots);
 };
 
 std::span<const Peer> Peers();
+
+bool Skips(const Peer& peer, std::string_view family);
 
 }  // namespace kalvo::bench

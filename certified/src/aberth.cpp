@@ -73,8 +73,13 @@ bool AberthStep(const Polynomial& p, std::span<Complex> w, int zeros_below, std:
   // No step where the products left the double range: not converged, so that a point the
   // closed form lost to cancellation is taken afresh from the quotient.
   if (!IsFinite(correction) || product == Complex(0)) return false;
+  // A tiny Aberth step alone is no sign of a root: near other approximations it can be tiny
+  // where Newton's step is not, and a false root here spoils the quotient solved afresh.
+  const double ulp = 4 * kUnitRoundoff * Magnitude(w[i]);
+  const bool still =
+      Magnitude(correction) < ulp && Magnitude(e.value) < ulp * Magnitude(e.derivative);
   w[i] -= correction;
-  return at_noise || Magnitude(correction) < 4 * kUnitRoundoff * Magnitude(w[i]);
+  return at_noise || still;
 }
 
 // One Gauss–Seidel sweep over the roots not yet converged; true when all have.

@@ -22,8 +22,7 @@ struct Family {
   bool real;    // every coefficient real
   bool benign;  // no multiple or clustered roots: every root should be accurate to 1%
   Equation (*make)(std::mt19937_64&);
-  int checked = 2000;      // how many the tests check against Arb, fewer where Arb is slow
-  bool scattered = false;  // coefficients hundreds of orders of magnitude apart
+  int checked = 2000;  // how many the tests check against Arb, fewer where Arb is slow
 };
 
 std::span<const Family> Families();
