@@ -20,10 +20,11 @@ constexpr std::int64_t kMinRowsPerThread = 4096;
 
 constexpr std::int64_t kNoBadRow = std::numeric_limits<std::int64_t>::max();
 
-void WriteRow(const CoefficientBatch& batch, std::int64_t row,
-              std::span<const std::complex<double>> lowest_first, RootsOutput output) {
-  const CertifiedRoots solved = SolveCertified(lowest_first);
-  const int width = batch.row_length - 1;
+// Rows are read into a buffer and solved together, as the solver takes many rows faster
+// than one at a time.
+constexpr std::int64_t kChunkRows = 256;
+
+void WriteRow(const CertifiedRoots& solved, int width, std::int64_t row, RootsOutput output) {
   const std::int64_t first = row * width;
   constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
   for (int i = 0; i < width; ++i) {
@@ -38,17 +39,25 @@ void WriteRow(const CoefficientBatch& batch, std::int64_t row,
 // Rows [begin, end); stops early at a non-finite row or once a bad row before `begin` is known.
 void SolveRange(const CoefficientBatch& batch, RootsOutput output, std::int64_t begin,
                 std::int64_t end, std::atomic<std::int64_t>& first_bad_row) {
+  const int length = batch.row_length;
+  std::vector<std::complex<double>> coefficients(kChunkRows * length);
+  std::vector<CertifiedRoots> solved(kChunkRows);
   std::array<std::complex<double>, 5> lowest_first;
-  const auto coefficients = std::span(lowest_first).first(batch.row_length);
-  for (std::int64_t row = begin; row < end; ++row) {
+  for (std::int64_t chunk = begin; chunk < end; chunk += kChunkRows) {
     if (first_bad_row.load(std::memory_order_relaxed) < begin) return;
-    if (!batch.ReadRow(row, lowest_first)) {
-      std::int64_t known = first_bad_row.load();
-      while (row < known && !first_bad_row.compare_exchange_weak(known, row)) {
+    const std::int64_t rows = std::min(kChunkRows, end - chunk);
+    for (std::int64_t r = 0; r < rows; ++r) {
+      if (!batch.ReadRow(chunk + r, lowest_first)) {
+        std::int64_t known = first_bad_row.load();
+        while (chunk + r < known && !first_bad_row.compare_exchange_weak(known, chunk + r)) {
+        }
+        return;
       }
-      return;
+      std::copy_n(lowest_first.begin(), length, coefficients.begin() + r * length);
     }
-    WriteRow(batch, row, coefficients, output);
+    SolveCertifiedRows(std::span(coefficients).first(rows * length), length,
+                       std::span(solved).first(rows));
+    for (std::int64_t r = 0; r < rows; ++r) WriteRow(solved[r], length - 1, chunk + r, output);
   }
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "aberth.h"
 #include "closed_form.h"
 #include "clusters.h"
 #include "frames.h"
 #include "inclusion.h"
+#include "lane_solver.h"
 #include "polynomial.h"
 #include "real_coefficients.h"
 
@@ -120,21 +122,29 @@ bool Before(const ScaledRoot& a, const ScaledRoot& b) {
   return x.imag() < y.imag();
 }
 
-}  // namespace
-
-CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients) {
-  if (coefficients.size() < 2 || coefficients.size() > 5) {
-    throw std::invalid_argument("SolveCertified takes 2 to 5 coefficients");
-  }
-  for (const Complex c : coefficients) {
-    if (!certified::IsFinite(c))
-      throw std::invalid_argument("SolveCertified: non-finite coefficient");
+// The caller's roots from roots[0..count-1]: sorted, and unscaled where that is exact.
+CertifiedRoots Finished(Roots roots, int count) {
+  // Insertion sort: at most four, and std::sort's bounds confuse GCC's array-bounds warning.
+  for (int i = 1; i < count; ++i) {
+    for (int j = i; j > 0 && Before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
   }
   CertifiedRoots result{};
-  int top = static_cast<int>(coefficients.size()) - 1;
-  while (top > 0 && coefficients[top] == Complex(0)) --top;
-  if (top == 0) return result;
-  result.count = top;
+  result.count = count;
+  for (int i = 0; i < count; ++i) result.roots[i] = Unscaled(roots[i]);
+  return result;
+}
+
+// The degree once zero leading coefficients are dropped.
+int DegreeOf(std::span<const Complex> c) {
+  int top = static_cast<int>(c.size()) - 1;
+  while (top > 0 && c[top] == Complex(0)) --top;
+  return top;
+}
+
+// Any finite row, by the closed form, polishing, clusters and frames.
+CertifiedRoots SolveGeneral(std::span<const Complex> coefficients) {
+  const int top = DegreeOf(coefficients);
+  if (top == 0) return {};
   // Zero constant terms give exact roots 0 with radius 0, at any scale.
   int zeros = 0;
   while (coefficients[zeros] == Complex(0)) ++zeros;
@@ -145,12 +155,105 @@ CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients
     const Roots found = frames.count == 1 ? SolveInOneFrame(c) : SolveInFrames(c, frames);
     std::copy_n(found.begin(), top - zeros, roots.begin() + zeros);
   }
-  // Insertion sort: at most four, and std::sort's bounds confuse GCC's array-bounds warning.
-  for (int i = 1; i < top; ++i) {
-    for (int j = i; j > 0 && Before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+  return Finished(roots, top);
+}
+
+// Rows the quick path takes, zero leading coefficients dropped: degree 2 to 4 with every root
+// nonzero, in one frame.
+bool QuickPathTakes(std::span<const Complex> c) {
+  const int n = static_cast<int>(c.size()) - 1;
+  return n >= 2 && c[0] != Complex(0) && certified::SplitIntoFrames(c).count == 1;
+}
+
+// Rows of one degree waiting for the quick path, solved eight at a time; the rows it cannot
+// certify go to the general solver.
+class QuickPath {
+ public:
+  explicit QuickPath(std::span<CertifiedRoots> out) : out_(out) {}
+
+  void Add(std::span<const Complex> row, std::size_t index) {
+    const auto scaled = certified::Scale(row);
+    waiting_[count_] = {row, index, scaled.scale_exponent};
+    polynomials_[count_++] = scaled.polynomial;
+    if (count_ == certified::kLanes) Flush();
   }
-  for (int i = 0; i < top; ++i) result.roots[i] = Unscaled(roots[i]);
-  return result;
+
+  void Flush() {
+    if (count_ == 0) return;
+    const auto solved = certified::SolveLanes(std::span(polynomials_.data(), count_));
+    for (int lane = 0; lane < count_; ++lane) {
+      const Waiting& row = waiting_[lane];
+      out_[row.index] = solved[lane].certified
+                            ? Settled(solved[lane], polynomials_[lane], row.scale_exponent)
+                            : SolveGeneral(row.coefficients);
+    }
+    count_ = 0;
+  }
+
+ private:
+  struct Waiting {
+    std::span<const Complex> coefficients;
+    std::size_t index;
+    int scale_exponent;
+  };
+
+  static CertifiedRoots Settled(certified::LaneRoots lane, const certified::Polynomial& p,
+                                int scale_exponent) {
+    const int n = p.degree;
+    if (p.real) {
+      std::array<int, 4> exponents;
+      exponents.fill(scale_exponent);
+      certified::SettleRealCoefficients(std::span(lane.w.data(), n),
+                                        std::span(lane.radii.data(), n),
+                                        std::span(exponents.data(), n));
+    }
+    Roots roots{};
+    for (int i = 0; i < n; ++i) roots[i] = {lane.w[i], lane.radii[i], scale_exponent};
+    return Finished(roots, n);
+  }
+
+  std::span<CertifiedRoots> out_;
+  std::array<certified::Polynomial, certified::kLanes> polynomials_{};
+  std::array<Waiting, certified::kLanes> waiting_{};
+  int count_ = 0;
+};
+
+void CheckRows(std::span<const Complex> coefficients, int row_length, std::size_t rows) {
+  if (row_length < 2 || row_length > 5) {
+    throw std::invalid_argument("SolveCertified takes 2 to 5 coefficients");
+  }
+  if (coefficients.size() != rows * static_cast<std::size_t>(row_length)) {
+    throw std::invalid_argument("SolveCertifiedRows: coefficients do not fill the rows");
+  }
+  for (const Complex c : coefficients) {
+    if (!certified::IsFinite(c))
+      throw std::invalid_argument("SolveCertified: non-finite coefficient");
+  }
+}
+
+}  // namespace
+
+void SolveCertifiedRows(std::span<const std::complex<double>> coefficients, int row_length,
+                        std::span<CertifiedRoots> roots) {
+  CheckRows(coefficients, row_length, roots.size());
+  // One queue for each degree 2, 3 and 4, as the lanes share a degree.
+  std::array<QuickPath, 3> quick{QuickPath(roots), QuickPath(roots), QuickPath(roots)};
+  for (std::size_t r = 0; r < roots.size(); ++r) {
+    const auto row = coefficients.subspan(r * row_length, row_length);
+    const auto dropped = row.first(DegreeOf(row) + 1);
+    if (QuickPathTakes(dropped)) {
+      quick[dropped.size() - 3].Add(dropped, r);
+    } else {
+      roots[r] = SolveGeneral(row);
+    }
+  }
+  for (QuickPath& queue : quick) queue.Flush();
+}
+
+CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients) {
+  CertifiedRoots roots{};
+  SolveCertifiedRows(coefficients, static_cast<int>(coefficients.size()), std::span(&roots, 1));
+  return roots;
 }
 
 }  // namespace kalvo

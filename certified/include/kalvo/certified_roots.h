@@ -42,4 +42,10 @@ struct CertifiedRoots {
 // non-finite coefficient or a wrong count.
 CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients);
 
+// Many rows at once, each answer the same as SolveCertified gives for its row, several times
+// faster per row: coefficients holds roots.size() rows of row_length (2 to 5) coefficients,
+// lowest power first, one after the other. Throws as SolveCertified, before solving any row.
+void SolveCertifiedRows(std::span<const std::complex<double>> coefficients, int row_length,
+                        std::span<CertifiedRoots> roots);
+
 }  // namespace kalvo

@@ -1,0 +1,112 @@
+// Eight polynomials' worth of doubles side by side: GCC vector types, which each of the lane
+// kernel's instruction-set variants lowers to its own registers. Every operation is the IEEE one
+// of each lane alone, so a lane's result never depends on the others or on the variant.
+//
+// The helpers are static: each variant's object gets its own copies, never a shared one that
+// the linker might take from a variant the processor cannot run.
+#pragma once
+
+#include <cstdint>
+
+#include "lane_count.h"
+
+namespace kalvo::certified::lanes {
+
+using Real = double __attribute__((vector_size(kLanes * sizeof(double))));
+using Mask = std::int64_t __attribute__((vector_size(kLanes * sizeof(double))));  // -1 or 0
+
+#define KALVO_LANES [[gnu::always_inline]] static inline
+
+struct Lanes {
+  Real re;
+  Real im;
+};
+
+KALVO_LANES Real Splat(double x) { return Real{} + x; }
+
+// a where m is set, else b: by bits, as GCC lowers a vector ?: lane by lane with branches.
+KALVO_LANES Real Select(Mask m, Real a, Real b) {
+  return reinterpret_cast<Real>((m & reinterpret_cast<Mask>(a)) | (~m & reinterpret_cast<Mask>(b)));
+}
+
+KALVO_LANES Lanes operator+(Lanes a, Lanes b) { return {a.re + b.re, a.im + b.im}; }
+KALVO_LANES Lanes operator-(Lanes a, Lanes b) { return {a.re - b.re, a.im - b.im}; }
+KALVO_LANES Lanes Mul(Lanes a, Lanes b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+// NaN where the divisor's squared modulus is 0, as certified::Div.
+KALVO_LANES Lanes Div(Lanes a, Lanes b) {
+  const Real d = b.re * b.re + b.im * b.im;
+  const Real nan = Splat(__builtin_nan(""));
+  const Mask zero = d == 0;
+  return {Select(zero, nan, (a.re * b.re + a.im * b.im) / d),
+          Select(zero, nan, (a.im * b.re - a.re * b.im) / d)};
+}
+KALVO_LANES Lanes Select(Mask m, Lanes a, Lanes b) {
+  return {Select(m, a.re, b.re), Select(m, a.im, b.im)};
+}
+
+KALVO_LANES Real Abs(Real x) {
+  return reinterpret_cast<Real>(reinterpret_cast<Mask>(x) & INT64_MAX);
+}
+KALVO_LANES Real Sqrt(Real x) {
+  Real r;
+  for (int k = 0; k < kLanes; ++k) r[k] = __builtin_sqrt(x[k]);
+  return r;
+}
+KALVO_LANES Real Norm(Lanes z) { return z.re * z.re + z.im * z.im; }
+KALVO_LANES Mask IsFinite(Real x) { return Abs(x) <= Splat(0x1.fffffffffffffp1023); }
+KALVO_LANES Mask IsFinite(Lanes z) { return IsFinite(z.re) & IsFinite(z.im); }
+
+KALVO_LANES bool Any(Mask m) {
+  std::int64_t any = 0;
+  for (int k = 0; k < kLanes; ++k) any |= m[k];
+  return any != 0;
+}
+
+// |z| as certified::Magnitude where its square stays in the normal range; elsewhere
+// |Re z| + |Im z|, still an upper bound within a factor sqrt(2). For bounds from above only.
+KALVO_LANES Real MagnitudeAbove(Lanes z) {
+  const Real s = Norm(z);
+  return Select((s > 0x1p-1000) & (s < 0x1p1000), Sqrt(s), Abs(z.re) + Abs(z.im));
+}
+
+// certified::Magnitude where the square is normal; the mask tells where it was.
+KALVO_LANES Real Magnitude(Lanes z, Mask& in_range) {
+  const Real s = Norm(z);
+  in_range = ((s > 0x1p-1000) & (s < 0x1p1000)) | ((z.re == 0) & (z.im == 0));
+  return Sqrt(s);
+}
+
+// Error-free transformations: the rounded result and its exact rounding error, barring
+// overflow (Knuth's TwoSum; Dekker's TwoProduct, which needs no FMA, so that every variant
+// gets the same bits).
+struct Exact {
+  Real value;
+  Real error;
+};
+KALVO_LANES Exact TwoSum(Real a, Real b) {
+  const Real s = a + b;
+  const Real z = s - a;
+  return {s, (a - (s - z)) + (b - z)};
+}
+KALVO_LANES Exact TwoProduct(Real a, Real b) {
+  constexpr double kSplitter = 0x1p27 + 1;
+  const Real ca = kSplitter * a;
+  const Real a_high = ca - (ca - a);
+  const Real a_low = a - a_high;
+  const Real cb = kSplitter * b;
+  const Real b_high = cb - (cb - b);
+  const Real b_low = b - b_high;
+  const Real p = a * b;
+  return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
+}
+
+// certified::RoundUp and RoundDown lane by lane.
+KALVO_LANES Real RoundUp(Real x) { return x * (1 + 0x1p-48) + 0x1p-1074; }
+KALVO_LANES Real RoundDown(Real x) {
+  const Real y = x * (1 - 0x1p-48) - 0x1p-1074;
+  return Select(y > 0, y, Splat(0));
+}
+
+}  // namespace kalvo::certified::lanes
