@@ -158,33 +158,26 @@ CertifiedRoots SolveGeneral(std::span<const Complex> coefficients) {
   return Finished(roots, top);
 }
 
-// Rows the quick path takes, zero leading coefficients dropped: degree 2 to 4 with every root
-// nonzero, in one frame.
-bool QuickPathTakes(std::span<const Complex> c) {
-  const int n = static_cast<int>(c.size()) - 1;
-  return n >= 2 && c[0] != Complex(0) && certified::SplitIntoFrames(c).count == 1;
-}
-
 // Rows of one degree waiting for the quick path, solved eight at a time; the rows it cannot
 // certify go to the general solver.
 class QuickPath {
  public:
   explicit QuickPath(std::span<CertifiedRoots> out) : out_(out) {}
 
-  void Add(std::span<const Complex> row, std::size_t index) {
-    const auto scaled = certified::Scale(row);
-    waiting_[count_] = {row, index, scaled.scale_exponent};
-    polynomials_[count_++] = scaled.polynomial;
+  void Add(std::span<const Complex> row, std::size_t index,
+           const certified::NewtonPolygon& polygon) {
+    waiting_[count_] = {row, index};
+    problems_[count_++] = {certified::Scale(row), polygon};
     if (count_ == certified::kLanes) Flush();
   }
 
   void Flush() {
     if (count_ == 0) return;
-    const auto solved = certified::SolveLanes(std::span(polynomials_.data(), count_));
+    const auto solved = certified::SolveLanes(std::span(problems_.data(), count_));
     for (int lane = 0; lane < count_; ++lane) {
       const Waiting& row = waiting_[lane];
       out_[row.index] = solved[lane].certified
-                            ? Settled(solved[lane], polynomials_[lane], row.scale_exponent)
+                            ? InCallerUnits(solved[lane], problems_[lane].scaled)
                             : SolveGeneral(row.coefficients);
     }
     count_ = 0;
@@ -194,26 +187,24 @@ class QuickPath {
   struct Waiting {
     std::span<const Complex> coefficients;
     std::size_t index;
-    int scale_exponent;
   };
 
-  static CertifiedRoots Settled(certified::LaneRoots lane, const certified::Polynomial& p,
-                                int scale_exponent) {
-    const int n = p.degree;
-    if (p.real) {
-      std::array<int, 4> exponents;
-      exponents.fill(scale_exponent);
-      certified::SettleRealCoefficients(std::span(lane.w.data(), n),
-                                        std::span(lane.radii.data(), n),
-                                        std::span(exponents.data(), n));
+  static CertifiedRoots InCallerUnits(const certified::LaneRoots& lane,
+                                      const certified::ScaledPolynomial& scaled) {
+    const int n = scaled.polynomial.degree;
+    if (!lane.unscaled) {
+      Roots roots{};
+      for (int i = 0; i < n; ++i) roots[i] = {lane.w[i], lane.radii[i], scaled.scale_exponent};
+      return Finished(roots, n);
     }
-    Roots roots{};
-    for (int i = 0; i < n; ++i) roots[i] = {lane.w[i], lane.radii[i], scale_exponent};
-    return Finished(roots, n);
+    CertifiedRoots result{};
+    result.count = n;
+    for (int i = 0; i < n; ++i) result.roots[i] = {lane.w[i], lane.radii[i], 0};
+    return result;
   }
 
   std::span<CertifiedRoots> out_;
-  std::array<certified::Polynomial, certified::kLanes> polynomials_{};
+  std::array<certified::LaneProblem, certified::kLanes> problems_{};
   std::array<Waiting, certified::kLanes> waiting_{};
   int count_ = 0;
 };
@@ -240,12 +231,17 @@ void SolveCertifiedRows(std::span<const std::complex<double>> coefficients, int 
   std::array<QuickPath, 3> quick{QuickPath(roots), QuickPath(roots), QuickPath(roots)};
   for (std::size_t r = 0; r < roots.size(); ++r) {
     const auto row = coefficients.subspan(r * row_length, row_length);
-    const auto dropped = row.first(DegreeOf(row) + 1);
-    if (QuickPathTakes(dropped)) {
-      quick[dropped.size() - 3].Add(dropped, r);
-    } else {
-      roots[r] = SolveGeneral(row);
+    // The quick path takes degree 2 to 4 with every root nonzero, in one frame.
+    const int n = DegreeOf(row);
+    if (n >= 2 && row[0] != Complex(0)) {
+      const auto c = row.first(n + 1);
+      const certified::NewtonPolygon polygon = certified::NewtonPolygonOf(c);
+      if (certified::InOneFrame(polygon)) {
+        quick[n - 2].Add(c, r, polygon);
+        continue;
+      }
     }
+    roots[r] = SolveGeneral(row);
   }
   for (QuickPath& queue : quick) queue.Flush();
 }

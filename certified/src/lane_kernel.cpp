@@ -8,6 +8,9 @@ using lanes::Lanes;
 using lanes::Mask;
 using lanes::Real;
 
+// Every loop over roots and coefficients below is unrolled, so that each root's lanes stay in
+// registers rather than in arrays indexed at run time.
+
 constexpr double kUnitRoundoff = 0x1p-53;
 
 // Random quartics converge in 4 to 6 sweeps from the polygon's circles; a lane still moving
@@ -24,6 +27,7 @@ template <int N>
   using namespace lanes;
   Lanes r = d.coefficients[N];
   Lanes errors = {Splat(0), Splat(0)};
+  #pragma GCC unroll 5
   for (int k = N - 1; k >= 0; --k) {
     const Exact xu = TwoProduct(r.re, w.re);
     const Exact yv = TwoProduct(r.im, w.im);
@@ -41,34 +45,41 @@ template <int N>
   return r + errors;
 }
 
-// Gauss–Seidel Aberth sweeps: each root's step sees the others' newest places. A root stops
+// Aberth–Ehrlich sweeps, each root stepping from the places all roots had at the start of
+// the sweep, so that the steps run side by side rather than wait for each other. A root stops
 // after a step below 2^-28 of its modulus: convergence is cubic, so that step left it within
 // rounding noise. True in the lanes where every root stopped within the sweep cap.
 template <int N>
 [[gnu::always_inline]] inline Mask Converge(const LaneData& d, Lanes (&w)[N]) {
   using namespace lanes;
   Mask done[N];
+  #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) done[i] = Mask{};
   Mask all{};
   for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
-    // A root's step moves only itself, so every evaluation of the sweep can go first, side by
-    // side, as the steps wait for each other.
     Lanes v[N];
     Lanes derivative[N];
+    #pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
       v[i] = d.coefficients[N];
       derivative[i] = {Splat(0), Splat(0)};
+      #pragma GCC unroll 5
       for (int k = N - 1; k >= 0; --k) {
         derivative[i] = Mul(derivative[i], w[i]) + v[i];
         v[i] = Mul(v[i], w[i]) + d.coefficients[k];
       }
     }
+    Lanes old[N];
+    #pragma GCC unroll 5
+    for (int i = 0; i < N; ++i) old[i] = w[i];
+    #pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
       Lanes product = {Splat(1), Splat(0)};
       Lanes numerator = {Splat(0), Splat(0)};
+      #pragma GCC unroll 5
       for (int j = 0; j < N; ++j) {
         if (j == i) continue;
-        const Lanes distance = w[i] - w[j];
+        const Lanes distance = old[i] - old[j];
         numerator = Mul(numerator, distance) + product;
         product = Mul(product, distance);
       }
@@ -79,6 +90,7 @@ template <int N>
       done[i] |= step & (Norm(correction) <= 0x1p-56 * Norm(w[i]));
     }
     all = done[0];
+    #pragma GCC unroll 5
     for (int i = 1; i < N; ++i) all &= done[i];
     if (!Any(~all)) break;
   }
@@ -98,17 +110,21 @@ template <int N>
   Mask in_range;
   const Real lead = RoundDown(Magnitude(d.coefficients[N], in_range));
   Real distance[N][N];
+  #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
+    #pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
       distance[i][j] = distance[j][i] = RoundDown(Magnitude(w[i] - w[j], in_range));
       ok &= in_range & (distance[i][j] >= kNormalDistance);
     }
   }
+  #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     const Real w_magnitude = MagnitudeAbove(w[i]);
     Lanes v = d.coefficients[N];
     Real bound = d.magnitudes[N];
     Real powers = Splat(1);
+    #pragma GCC unroll 5
     for (int k = N - 1; k >= 0; --k) {
       v = Mul(v, w[i]) + d.coefficients[k];
       bound = bound * w_magnitude + d.magnitudes[k];
@@ -118,6 +134,7 @@ template <int N>
     const Real value_bound = RoundUp(Magnitude(v, in_range) + error);
     ok &= in_range;
     Real denominator = lead;
+    #pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       if (j != i) denominator *= distance[i][j];
     }
@@ -127,36 +144,173 @@ template <int N>
   return ok;
 }
 
-// Whether the discs are pairwise disjoint, by squares as MayMeet; where those leave the normal
-// range the answer is no.
+// Whether the discs may share a point, as MayMeet: by squares, and yes where those leave the
+// normal range.
+[[gnu::always_inline]] inline Mask MayMeet(Lanes a, Real radius_a, Lanes b, Real radius_b) {
+  using namespace lanes;
+  const Real distance2 = Norm(a - b);
+  const Real reach = RoundUp(radius_a + radius_b);
+  const Real reach2 = reach * reach;
+  const Mask normal = (distance2 > 0x1p-1000) & (distance2 < 0x1p1000) &
+                      (reach2 > 0x1p-1000) & (reach2 < 0x1p1000);
+  return ~normal | (RoundDown(distance2) <= RoundUp(reach2));
+}
+
+// Whether the discs are pairwise disjoint.
 template <int N>
 [[gnu::always_inline]] inline Mask Disjoint(const Lanes (&w)[N], const Real (&radii)[N]) {
-  using namespace lanes;
   Mask ok = ~Mask{};
+  #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
+    #pragma GCC unroll 5
+    for (int j = i + 1; j < N; ++j) ok &= ~MayMeet(w[i], radii[i], w[j], radii[j]);
+  }
+  return ok;
+}
+
+// As GrownRadius.
+[[gnu::always_inline]] inline Real Grown(Real radius, Real move) {
+  using namespace lanes;
+  return RoundUp(radius + RoundUp(move));
+}
+
+// For lanes with real coefficients and pairwise disjoint discs: a disc about Re w_i through
+// the old one that meets no other disc holds a root equal to its own conjugate, so a real one;
+// the rest pair off, each with the root nearest its mirror image, about their mean. Discs only
+// grow to cover the old ones. False in the lanes where the rest do not pair off both ways.
+template <int N>
+[[gnu::always_inline]] inline Mask SettleReal(Mask real, Lanes (&w)[N], Real (&radii)[N]) {
+  using namespace lanes;
+  Mask settled[N];
+  #pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    const Real radius = Grown(radii[i], Abs(w[i].im));
+    const Lanes axis = {w[i].re, Splat(0)};
+    Mask isolated = real;
+    #pragma GCC unroll 5
+    for (int j = 0; j < N; ++j) {
+      if (j != i) isolated &= ~MayMeet(axis, radius, w[j], radii[j]);
+    }
+    w[i] = Select(isolated, axis, w[i]);
+    radii[i] = Select(isolated, radius, radii[i]);
+    settled[i] = isolated | ~real;
+  }
+  // partner[i][j]: j is the unsettled root nearest the mirror image of unsettled root i.
+  Mask partner[N][N];
+  #pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    Real nearest = Splat(__builtin_inf());
+    #pragma GCC unroll 5
+    for (int j = 0; j < N; ++j) {
+      partner[i][j] = Mask{};
+      if (j == i) continue;
+      const Lanes mirror = {w[j].re, -w[j].im};
+      const Real distance2 = Norm(w[i] - mirror);
+      const Mask nearer = ~settled[i] & ~settled[j] & (distance2 < nearest);
+      nearest = Select(nearer, distance2, nearest);
+      #pragma GCC unroll 5
+      for (int k = 0; k < j; ++k) partner[i][k] &= ~nearer;
+      partner[i][j] = nearer;
+    }
+  }
+  Mask ok = ~Mask{};
+  #pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    Mask paired = settled[i];
+    #pragma GCC unroll 5
+    for (int j = 0; j < N; ++j) {
+      if (j != i) paired |= partner[i][j] & partner[j][i];
+    }
+    ok &= paired;
+  }
+  #pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    #pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
-      const Real distance2 = Norm(w[i] - w[j]);
-      const Real reach = RoundUp(radii[i] + radii[j]);
-      const Real reach2 = reach * reach;
-      const Mask normal = (distance2 > 0x1p-1000) & (distance2 < 0x1p1000) & (reach2 > 0x1p-1000) &
-                          (reach2 < 0x1p1000);
-      ok &= normal & (RoundDown(distance2) > RoundUp(reach2));
+      const Mask pair = partner[i][j] & partner[j][i];
+      const Lanes centre = {0.5 * (w[i].re + w[j].re), 0.5 * (w[i].im - w[j].im)};
+      const Lanes mirror = {centre.re, -centre.im};
+      const Real radius_i = Grown(radii[i], MagnitudeAbove(w[i] - centre));
+      const Real radius_j = Grown(radii[j], MagnitudeAbove(w[j] - mirror));
+      w[i] = Select(pair, centre, w[i]);
+      w[j] = Select(pair, mirror, w[j]);
+      radii[i] = Select(pair, radius_i, radii[i]);
+      radii[j] = Select(pair, radius_j, radii[j]);
     }
   }
   return ok;
+}
+
+// Ascending real part, then imaginary part: a sorting network on each lane.
+template <int N>
+[[gnu::always_inline]] inline void Sort(Lanes (&w)[N], Real (&radii)[N]) {
+  using namespace lanes;
+  const auto exchange = [&](int i, int j) {
+    const Mask later = (w[j].re < w[i].re) | ((w[j].re == w[i].re) & (w[j].im < w[i].im));
+    const Lanes low = Select(later, w[j], w[i]);
+    const Lanes high = Select(later, w[i], w[j]);
+    const Real low_radius = Select(later, radii[j], radii[i]);
+    const Real high_radius = Select(later, radii[i], radii[j]);
+    w[i] = low;
+    w[j] = high;
+    radii[i] = low_radius;
+    radii[j] = high_radius;
+  };
+  if constexpr (N == 2) {
+    exchange(0, 1);
+  } else if constexpr (N == 3) {
+    exchange(0, 1);
+    exchange(1, 2);
+    exchange(0, 1);
+  } else {
+    exchange(0, 1);
+    exchange(2, 3);
+    exchange(0, 2);
+    exchange(1, 3);
+    exchange(1, 2);
+  }
+}
+
+// The roots in the caller's units where every part and radius scales exactly into the normal
+// range (or to 0); the mask tells the lanes where that held.
+template <int N>
+[[gnu::always_inline]] inline Mask Unscale(const LaneData& d, Lanes (&w)[N], Real (&radii)[N]) {
+  using namespace lanes;
+  Mask exact = d.scale != 0;
+  Lanes value[N];
+  Real radius[N];
+  #pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    // Adding 0 turns a negative zero positive.
+    value[i] = {w[i].re * d.scale + 0.0, w[i].im * d.scale + 0.0};
+    const Real larger = Select(Abs(value[i].re) > Abs(value[i].im), Abs(value[i].re), Abs(value[i].im));
+    exact &= IsFinite(value[i]) & ((larger == 0) | (larger >= 0x1p-1022)) &
+             (value[i].re * d.unscale == w[i].re) & (value[i].im * d.unscale == w[i].im);
+    const Real scaled = radii[i] * d.scale;
+    radius[i] = Select(scaled * d.unscale == radii[i], scaled, RoundUp(scaled));
+  }
+  #pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    w[i] = Select(exact, value[i], w[i]);
+    radii[i] = Select(exact, radius[i], radii[i]);
+  }
+  return exact;
 }
 
 template <int N>
 [[gnu::always_inline]] inline void SolveDegree(LaneData& d) {
   using namespace lanes;
   Lanes w[N];
+  #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) w[i] = d.w[i];
   Mask ok = Converge<N>(d, w);
   // Rounding noise limits the steps; one Newton step on the accurate value brings each root to
   // within about a unit of its double, and an exactly representable root onto it.
+  #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     Lanes derivative = {Splat(0), Splat(0)};
     Lanes v = d.coefficients[N];
+    #pragma GCC unroll 5
     for (int k = N - 1; k >= 0; --k) {
       derivative = Mul(derivative, w[i]) + v;
       v = Mul(v, w[i]) + d.coefficients[k];
@@ -168,6 +322,13 @@ template <int N>
   Real radii[N];
   ok &= ProveRadii<N>(d, w, radii);
   ok &= Disjoint<N>(w, radii);
+  Mask real = ~Mask{};
+  #pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) real &= d.coefficients[k].im == 0;
+  ok &= SettleReal<N>(real, w, radii);
+  Sort<N>(w, radii);
+  d.unscaled = Unscale<N>(d, w, radii);
+  #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     d.w[i] = w[i];
     d.radii[i] = radii[i];

@@ -28,14 +28,16 @@ struct StartingPoints {
 
 const StartingPoints kStartingPoints;
 
-std::array<Complex, 4> StartFor(const Polynomial& p) {
-  const NewtonPolygon polygon = NewtonPolygonOf(std::span(p.coefficients.data(), p.degree + 1));
+// The polygon's slopes, less the scale exponent, are those of the scaled polynomial.
+std::array<Complex, 4> StartFor(const LaneProblem& problem) {
+  const NewtonPolygon& polygon = problem.polygon;
   std::array<Complex, 4> start{};
   int next = 0;
   for (int e = 0; e < polygon.count; ++e) {
     const PolygonEdge& edge = polygon.edges[e];
     const int m = edge.to - edge.from;
-    const double radius = TimesPowerOfTwo(1.0, static_cast<int>(std::lround(edge.slope)));
+    const double slope = edge.slope - problem.scaled.scale_exponent;
+    const double radius = TimesPowerOfTwo(1.0, static_cast<int>(std::floor(slope + 0.5)));
     for (int j = 0; j < m; ++j) start[next++] = radius * kStartingPoints.unit[e][m - 1][j];
   }
   return start;
@@ -54,19 +56,24 @@ const Kernel kSolveLaneData = ChooseKernel();
 
 }  // namespace
 
-std::array<LaneRoots, kLanes> SolveLanes(std::span<const Polynomial> polynomials) {
+std::array<LaneRoots, kLanes> SolveLanes(std::span<const LaneProblem> problems) {
   LaneData d{};
-  const int n = polynomials.front().degree;
+  const int n = problems.front().scaled.polynomial.degree;
   for (int lane = 0; lane < kLanes; ++lane) {
     // Unused lanes repeat the first polynomial: every lane stays an ordinary problem.
-    const Polynomial& p = polynomials[lane < static_cast<int>(polynomials.size()) ? lane : 0];
+    const LaneProblem& problem = problems[lane < static_cast<int>(problems.size()) ? lane : 0];
+    const ScaledPolynomial& scaled = problem.scaled;
+    const Polynomial& p = scaled.polynomial;
     for (int k = 0; k <= n; ++k) {
       d.coefficients[k].re[lane] = p.coefficients[k].real();
       d.coefficients[k].im[lane] = p.coefficients[k].imag();
       d.magnitudes[k][lane] = p.magnitudes[k];
     }
     d.coefficient_error[lane] = p.coefficient_error;
-    const std::array<Complex, 4> start = StartFor(p);
+    const bool normal = std::abs(scaled.scale_exponent) <= 1022;
+    d.scale[lane] = normal ? TimesPowerOfTwo(1.0, scaled.scale_exponent) : 0;
+    d.unscale[lane] = normal ? TimesPowerOfTwo(1.0, -scaled.scale_exponent) : 0;
+    const std::array<Complex, 4> start = StartFor(problem);
     for (int i = 0; i < n; ++i) {
       d.w[i].re[lane] = start[i].real();
       d.w[i].im[lane] = start[i].imag();
@@ -74,8 +81,9 @@ std::array<LaneRoots, kLanes> SolveLanes(std::span<const Polynomial> polynomials
   }
   kSolveLaneData(d, n);
   std::array<LaneRoots, kLanes> roots{};
-  for (int lane = 0; lane < static_cast<int>(polynomials.size()); ++lane) {
+  for (int lane = 0; lane < static_cast<int>(problems.size()); ++lane) {
     roots[lane].certified = d.certified[lane] != 0;
+    roots[lane].unscaled = d.unscaled[lane] != 0;
     for (int i = 0; i < n; ++i) {
       roots[lane].w[i] = {d.w[i].re[lane], d.w[i].im[lane]};
       roots[lane].radii[i] = d.radii[i][lane];

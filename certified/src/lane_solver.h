@@ -8,17 +8,27 @@
 #include <span>
 
 #include "lane_count.h"
+#include "newton_polygon.h"
 #include "polynomial.h"
 
 namespace kalvo::certified {
 
 struct LaneRoots {
-  bool certified = false;         // false: nothing below is meaningful
-  std::array<Complex, 4> w{};     // approximations of all roots of the lane's polynomial
-  std::array<double, 4> radii{};  // proved inclusion radii about them, discs pairwise disjoint
+  bool certified = false;  // false: nothing below is meaningful
+  bool unscaled = false;   // w and radii are in the caller's units, else in the scaled ones
+  std::array<Complex, 4> w{};     // all roots of the lane's polynomial, sorted as the caller's
+  std::array<double, 4> radii{};  // proved inclusion radii, discs grown only where a real
+                                  // polynomial's roots were made real or conjugate
 };
 
-// polynomials.size() <= kLanes, all of one degree 2 to 4, each as Scale gives it.
-std::array<LaneRoots, kLanes> SolveLanes(std::span<const Polynomial> polynomials);
+// A row for the lanes: its polynomial as Scale gives it, and the Newton polygon of the
+// caller's coefficients, whose circles hold the starting points.
+struct LaneProblem {
+  ScaledPolynomial scaled;
+  NewtonPolygon polygon;
+};
+
+// problems.size() <= kLanes, all of one degree 2 to 4.
+std::array<LaneRoots, kLanes> SolveLanes(std::span<const LaneProblem> problems);
 
 }  // namespace kalvo::certified

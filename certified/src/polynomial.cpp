@@ -18,8 +18,6 @@ int CeilDiv(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
 }  // namespace
 
-int Exponent(Complex z) { return BinaryExponent(std::max(std::abs(z.real()), std::abs(z.imag()))); }
-
 Evaluation Evaluate(const Polynomial& p, Complex w) {
   // Real Horner where both are real: a third of the work, and no larger an error.
   const bool real = p.real && w.imag() == 0;

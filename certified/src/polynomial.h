@@ -2,6 +2,7 @@
 // scaled so that the leading coefficient has magnitude in [1, 2) and no coefficient is larger.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -47,6 +48,8 @@ ScaledPolynomial Scale(std::span<const Complex> c);
 ScaledPolynomial ScaleRootsBy(std::span<const Complex> c, int scale_exponent);
 
 // The exponent of the larger part of a nonzero z, as std::ilogb.
-int Exponent(Complex z);
+inline int Exponent(Complex z) {
+  return BinaryExponent(std::max(std::abs(z.real()), std::abs(z.imag())));
+}
 
 }  // namespace kalvo::certified
