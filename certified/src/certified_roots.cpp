@@ -166,8 +166,8 @@ class QuickPath {
 
   void Add(std::span<const Complex> row, std::size_t index,
            const certified::NewtonPolygon& polygon) {
-    waiting_[count_] = {row, index};
-    problems_[count_++] = {certified::Scale(row), polygon};
+    indices_[count_] = index;
+    problems_[count_++] = {row, polygon};
     if (count_ == certified::kLanes) Flush();
   }
 
@@ -175,26 +175,18 @@ class QuickPath {
     if (count_ == 0) return;
     const auto solved = certified::SolveLanes(std::span(problems_.data(), count_));
     for (int lane = 0; lane < count_; ++lane) {
-      const Waiting& row = waiting_[lane];
-      out_[row.index] = solved[lane].certified
-                            ? InCallerUnits(solved[lane], problems_[lane].scaled)
-                            : SolveGeneral(row.coefficients);
+      out_[indices_[lane]] = solved[lane].certified ? InCallerUnits(solved[lane])
+                                                    : SolveGeneral(problems_[lane].coefficients);
     }
     count_ = 0;
   }
 
  private:
-  struct Waiting {
-    std::span<const Complex> coefficients;
-    std::size_t index;
-  };
-
-  static CertifiedRoots InCallerUnits(const certified::LaneRoots& lane,
-                                      const certified::ScaledPolynomial& scaled) {
-    const int n = scaled.polynomial.degree;
+  CertifiedRoots InCallerUnits(const certified::LaneRoots& lane) const {
+    const int n = static_cast<int>(problems_.front().coefficients.size()) - 1;
     if (!lane.unscaled) {
       Roots roots{};
-      for (int i = 0; i < n; ++i) roots[i] = {lane.w[i], lane.radii[i], scaled.scale_exponent};
+      for (int i = 0; i < n; ++i) roots[i] = {lane.w[i], lane.radii[i], lane.scale_exponent};
       return Finished(roots, n);
     }
     CertifiedRoots result{};
@@ -205,7 +197,7 @@ class QuickPath {
 
   std::span<CertifiedRoots> out_;
   std::array<certified::LaneProblem, certified::kLanes> problems_{};
-  std::array<Waiting, certified::kLanes> waiting_{};
+  std::array<std::size_t, certified::kLanes> indices_{};
   int count_ = 0;
 };
 

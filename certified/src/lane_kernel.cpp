@@ -20,14 +20,65 @@ constexpr int kMaxSweeps = 16;
 // Inclusion radii divide by products of three distances: kept in the normal range.
 constexpr double kNormalDistance = 0x1p-300;
 
+// The lanes' polynomials scaled as Scale does: the caller's p(2^s·w)·2^f with the leading
+// coefficient's magnitude in [1, 2) and no coefficient larger.
+template <int N>
+struct ScaledLanes {
+  Lanes b[N + 1];
+  Real magnitudes[N + 1];  // upper bounds of |b_k|
+  Real s;                  // the scale exponent
+};
+
+// False in the lanes where a coefficient is subnormal or would not scale exactly: the general
+// solver's business.
+template <int N>
+[[gnu::always_inline]] inline Mask Scale(const LaneData& d, ScaledLanes<N>& p) {
+  using namespace lanes;
+  Real exponent[N + 1];
+  Mask nonzero[N + 1];
+  Mask ok = ~Mask{};
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    const Lanes c = d.coefficients[k];
+    const Real larger = Max(Abs(c.re), Abs(c.im));
+    nonzero[k] = larger != 0;
+    exponent[k] = ExponentOf(larger);
+    ok &= ~nonzero[k] | (larger >= 0x1p-1022);
+  }
+  // The smallest s with |c_k| 2^(s·k) <= about |c_n| 2^(s·n) for every k; c_0 is nonzero.
+  p.s = Splat(-__builtin_inf());
+#pragma GCC unroll 5
+  for (int k = 0; k < N; ++k) {
+    const Real candidate = Ceil((exponent[k] - exponent[N]) / (N - k));
+    p.s = Select(nonzero[k], Max(p.s, candidate), p.s);
+  }
+  Real largest = Splat(-__builtin_inf());
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    largest = Select(nonzero[k], Max(largest, exponent[k] + p.s * k), largest);
+  }
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    const Real shift = p.s * k - largest;
+    ok &= (shift >= -1022) & (shift <= 1022);
+    const Real up = PowerOfTwo(shift);
+    const Real down = PowerOfTwo(-shift);
+    const Lanes c = d.coefficients[k];
+    p.b[k] = {c.re * up, c.im * up};
+    ok &= (p.b[k].re * down == c.re) & (p.b[k].im * down == c.im);
+    p.magnitudes[k] = Select(p.b[k].im == 0, Abs(p.b[k].re), RoundUp(MagnitudeAbove(p.b[k])));
+  }
+  return ok;
+}
+
 // p(w) to about twice the working precision: Horner's scheme with every rounding error kept
 // and summed apart (compensated Horner, in complex arithmetic).
 template <int N>
-[[gnu::always_inline]] inline Lanes AccurateValue(const LaneData& d, Lanes w) {
+[[gnu::always_inline]] inline Lanes AccurateValue(const ScaledLanes<N>& p, Lanes w) {
   using namespace lanes;
-  Lanes r = d.coefficients[N];
+  Lanes r = p.b[N];
   Lanes errors = {Splat(0), Splat(0)};
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int k = N - 1; k >= 0; --k) {
     const Exact xu = TwoProduct(r.re, w.re);
     const Exact yv = TwoProduct(r.im, w.im);
@@ -35,8 +86,8 @@ template <int N>
     const Exact yu = TwoProduct(r.im, w.re);
     const Exact product_re = TwoSum(xu.value, -yv.value);
     const Exact product_im = TwoSum(xv.value, yu.value);
-    const Exact sum_re = TwoSum(product_re.value, d.coefficients[k].re);
-    const Exact sum_im = TwoSum(product_im.value, d.coefficients[k].im);
+    const Exact sum_re = TwoSum(product_re.value, p.b[k].re);
+    const Exact sum_im = TwoSum(product_im.value, p.b[k].im);
     const Lanes error = {((xu.error - yv.error) + product_re.error) + sum_re.error,
                          ((xv.error + yu.error) + product_im.error) + sum_im.error};
     errors = Mul(errors, w) + error;
@@ -50,33 +101,33 @@ template <int N>
 // after a step below 2^-28 of its modulus: convergence is cubic, so that step left it within
 // rounding noise. True in the lanes where every root stopped within the sweep cap.
 template <int N>
-[[gnu::always_inline]] inline Mask Converge(const LaneData& d, Lanes (&w)[N]) {
+[[gnu::always_inline]] inline Mask Converge(const ScaledLanes<N>& p, Lanes (&w)[N]) {
   using namespace lanes;
   Mask done[N];
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) done[i] = Mask{};
   Mask all{};
   for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
     Lanes v[N];
     Lanes derivative[N];
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
-      v[i] = d.coefficients[N];
+      v[i] = p.b[N];
       derivative[i] = {Splat(0), Splat(0)};
-      #pragma GCC unroll 5
+#pragma GCC unroll 5
       for (int k = N - 1; k >= 0; --k) {
         derivative[i] = Mul(derivative[i], w[i]) + v[i];
-        v[i] = Mul(v[i], w[i]) + d.coefficients[k];
+        v[i] = Mul(v[i], w[i]) + p.b[k];
       }
     }
     Lanes old[N];
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int i = 0; i < N; ++i) old[i] = w[i];
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
       Lanes product = {Splat(1), Splat(0)};
       Lanes numerator = {Splat(0), Splat(0)};
-      #pragma GCC unroll 5
+#pragma GCC unroll 5
       for (int j = 0; j < N; ++j) {
         if (j == i) continue;
         const Lanes distance = old[i] - old[j];
@@ -90,7 +141,7 @@ template <int N>
       done[i] |= step & (Norm(correction) <= 0x1p-56 * Norm(w[i]));
     }
     all = done[0];
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int i = 1; i < N; ++i) all &= done[i];
     if (!Any(~all)) break;
   }
@@ -101,40 +152,39 @@ template <int N>
 // w_j|) holds a root, every rounding directed outwards, |p(w_i)| bounded as Evaluate does.
 // False in the lanes that leave the ranges where the bounds hold.
 template <int N>
-[[gnu::always_inline]] inline Mask ProveRadii(const LaneData& d, const Lanes (&w)[N],
+[[gnu::always_inline]] inline Mask ProveRadii(const ScaledLanes<N>& p, const Lanes (&w)[N],
                                               Real (&radii)[N]) {
   using namespace lanes;
   constexpr double kHornerError = (4 * N + 4) * kUnitRoundoff;  // as Evaluate
-  const Real floor_error = d.coefficient_error + 0x1p-1068;
   Mask ok = ~Mask{};
   Mask in_range;
-  const Real lead = RoundDown(Magnitude(d.coefficients[N], in_range));
+  const Real lead = RoundDown(Magnitude(p.b[N], in_range));
   Real distance[N][N];
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
       distance[i][j] = distance[j][i] = RoundDown(Magnitude(w[i] - w[j], in_range));
       ok &= in_range & (distance[i][j] >= kNormalDistance);
     }
   }
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     const Real w_magnitude = MagnitudeAbove(w[i]);
-    Lanes v = d.coefficients[N];
-    Real bound = d.magnitudes[N];
+    Lanes v = p.b[N];
+    Real bound = p.magnitudes[N];
     Real powers = Splat(1);
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int k = N - 1; k >= 0; --k) {
-      v = Mul(v, w[i]) + d.coefficients[k];
-      bound = bound * w_magnitude + d.magnitudes[k];
+      v = Mul(v, w[i]) + p.b[k];
+      bound = bound * w_magnitude + p.magnitudes[k];
       powers = powers * w_magnitude + 1.0;
     }
-    const Real error = RoundUp(kHornerError * bound + floor_error * powers);
+    const Real error = RoundUp(kHornerError * bound + 0x1p-1068 * powers);
     const Real value_bound = RoundUp(Magnitude(v, in_range) + error);
     ok &= in_range;
     Real denominator = lead;
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       if (j != i) denominator *= distance[i][j];
     }
@@ -151,8 +201,8 @@ template <int N>
   const Real distance2 = Norm(a - b);
   const Real reach = RoundUp(radius_a + radius_b);
   const Real reach2 = reach * reach;
-  const Mask normal = (distance2 > 0x1p-1000) & (distance2 < 0x1p1000) &
-                      (reach2 > 0x1p-1000) & (reach2 < 0x1p1000);
+  const Mask normal =
+      (distance2 > 0x1p-1000) & (distance2 < 0x1p1000) & (reach2 > 0x1p-1000) & (reach2 < 0x1p1000);
   return ~normal | (RoundDown(distance2) <= RoundUp(reach2));
 }
 
@@ -160,9 +210,9 @@ template <int N>
 template <int N>
 [[gnu::always_inline]] inline Mask Disjoint(const Lanes (&w)[N], const Real (&radii)[N]) {
   Mask ok = ~Mask{};
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) ok &= ~MayMeet(w[i], radii[i], w[j], radii[j]);
   }
   return ok;
@@ -182,12 +232,12 @@ template <int N>
 [[gnu::always_inline]] inline Mask SettleReal(Mask real, Lanes (&w)[N], Real (&radii)[N]) {
   using namespace lanes;
   Mask settled[N];
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     const Real radius = Grown(radii[i], Abs(w[i].im));
     const Lanes axis = {w[i].re, Splat(0)};
     Mask isolated = real;
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       if (j != i) isolated &= ~MayMeet(axis, radius, w[j], radii[j]);
     }
@@ -197,10 +247,10 @@ template <int N>
   }
   // partner[i][j]: j is the unsettled root nearest the mirror image of unsettled root i.
   Mask partner[N][N];
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     Real nearest = Splat(__builtin_inf());
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       partner[i][j] = Mask{};
       if (j == i) continue;
@@ -208,24 +258,24 @@ template <int N>
       const Real distance2 = Norm(w[i] - mirror);
       const Mask nearer = ~settled[i] & ~settled[j] & (distance2 < nearest);
       nearest = Select(nearer, distance2, nearest);
-      #pragma GCC unroll 5
+#pragma GCC unroll 5
       for (int k = 0; k < j; ++k) partner[i][k] &= ~nearer;
       partner[i][j] = nearer;
     }
   }
   Mask ok = ~Mask{};
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     Mask paired = settled[i];
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       if (j != i) paired |= partner[i][j] & partner[j][i];
     }
     ok &= paired;
   }
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    #pragma GCC unroll 5
+#pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
       const Mask pair = partner[i][j] & partner[j][i];
       const Lanes centre = {0.5 * (w[i].re + w[j].re), 0.5 * (w[i].im - w[j].im)};
@@ -274,22 +324,27 @@ template <int N>
 // The roots in the caller's units where every part and radius scales exactly into the normal
 // range (or to 0); the mask tells the lanes where that held.
 template <int N>
-[[gnu::always_inline]] inline Mask Unscale(const LaneData& d, Lanes (&w)[N], Real (&radii)[N]) {
+[[gnu::always_inline]] inline Mask Unscale(const ScaledLanes<N>& p, Lanes (&w)[N],
+                                           Real (&radii)[N]) {
   using namespace lanes;
-  Mask exact = d.scale != 0;
+  const Mask normal = (p.s >= -1022) & (p.s <= 1022);
+  const Real scale = PowerOfTwo(Select(normal, p.s, Splat(0)));
+  const Real unscale = PowerOfTwo(Select(normal, -p.s, Splat(0)));
+  Mask exact = normal;
   Lanes value[N];
   Real radius[N];
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     // Adding 0 turns a negative zero positive.
-    value[i] = {w[i].re * d.scale + 0.0, w[i].im * d.scale + 0.0};
-    const Real larger = Select(Abs(value[i].re) > Abs(value[i].im), Abs(value[i].re), Abs(value[i].im));
+    value[i] = {w[i].re * scale + 0.0, w[i].im * scale + 0.0};
+    const Real larger =
+        Select(Abs(value[i].re) > Abs(value[i].im), Abs(value[i].re), Abs(value[i].im));
     exact &= IsFinite(value[i]) & ((larger == 0) | (larger >= 0x1p-1022)) &
-             (value[i].re * d.unscale == w[i].re) & (value[i].im * d.unscale == w[i].im);
-    const Real scaled = radii[i] * d.scale;
-    radius[i] = Select(scaled * d.unscale == radii[i], scaled, RoundUp(scaled));
+             (value[i].re * unscale == w[i].re) & (value[i].im * unscale == w[i].im);
+    const Real scaled = radii[i] * scale;
+    radius[i] = Select(scaled * unscale == radii[i], scaled, RoundUp(scaled));
   }
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     w[i] = Select(exact, value[i], w[i]);
     radii[i] = Select(exact, radius[i], radii[i]);
@@ -300,35 +355,43 @@ template <int N>
 template <int N>
 [[gnu::always_inline]] inline void SolveDegree(LaneData& d) {
   using namespace lanes;
+  ScaledLanes<N> p;
+  Mask ok = Scale<N>(d, p);
+  d.scale_exponent = p.s;
   Lanes w[N];
-  #pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) w[i] = d.w[i];
-  Mask ok = Converge<N>(d, w);
-  // Rounding noise limits the steps; one Newton step on the accurate value brings each root to
-  // within about a unit of its double, and an exactly representable root onto it.
-  #pragma GCC unroll 5
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    // Starting points stay in the normal range whatever the scale.
+    const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), p.s - d.start_exponent[i]));
+    const Real radius = PowerOfTwo(exponent);
+    w[i] = {radius * d.start_unit[i].re, radius * d.start_unit[i].im};
+  }
+  ok &= Converge<N>(p, w);
+// Rounding noise limits the steps; one Newton step on the accurate value brings each root to
+// within about a unit of its double, and an exactly representable root onto it.
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     Lanes derivative = {Splat(0), Splat(0)};
-    Lanes v = d.coefficients[N];
-    #pragma GCC unroll 5
+    Lanes v = p.b[N];
+#pragma GCC unroll 5
     for (int k = N - 1; k >= 0; --k) {
       derivative = Mul(derivative, w[i]) + v;
-      v = Mul(v, w[i]) + d.coefficients[k];
+      v = Mul(v, w[i]) + p.b[k];
     }
-    const Lanes newton = Div(AccurateValue<N>(d, w[i]), derivative);
+    const Lanes newton = Div(AccurateValue<N>(p, w[i]), derivative);
     const Mask small = IsFinite(newton) & (Norm(newton) <= 0x1p-60 * Norm(w[i]));
     w[i] = Select(small, w[i] - newton, w[i]);
   }
   Real radii[N];
-  ok &= ProveRadii<N>(d, w, radii);
+  ok &= ProveRadii<N>(p, w, radii);
   ok &= Disjoint<N>(w, radii);
   Mask real = ~Mask{};
-  #pragma GCC unroll 5
-  for (int k = 0; k <= N; ++k) real &= d.coefficients[k].im == 0;
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) real &= p.b[k].im == 0;
   ok &= SettleReal<N>(real, w, radii);
   Sort<N>(w, radii);
-  d.unscaled = Unscale<N>(d, w, radii);
-  #pragma GCC unroll 5
+  d.unscaled = Unscale<N>(p, w, radii);
+#pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     d.w[i] = w[i];
     d.radii[i] = radii[i];

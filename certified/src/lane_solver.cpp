@@ -28,21 +28,6 @@ struct StartingPoints {
 
 const StartingPoints kStartingPoints;
 
-// The polygon's slopes, less the scale exponent, are those of the scaled polynomial.
-std::array<Complex, 4> StartFor(const LaneProblem& problem) {
-  const NewtonPolygon& polygon = problem.polygon;
-  std::array<Complex, 4> start{};
-  int next = 0;
-  for (int e = 0; e < polygon.count; ++e) {
-    const PolygonEdge& edge = polygon.edges[e];
-    const int m = edge.to - edge.from;
-    const double slope = edge.slope - problem.scaled.scale_exponent;
-    const double radius = TimesPowerOfTwo(1.0, static_cast<int>(std::floor(slope + 0.5)));
-    for (int j = 0; j < m; ++j) start[next++] = radius * kStartingPoints.unit[e][m - 1][j];
-  }
-  return start;
-}
-
 // The widest variant this processor runs.
 using Kernel = void (*)(LaneData&, int);
 Kernel ChooseKernel() {
@@ -58,25 +43,23 @@ const Kernel kSolveLaneData = ChooseKernel();
 
 std::array<LaneRoots, kLanes> SolveLanes(std::span<const LaneProblem> problems) {
   LaneData d{};
-  const int n = problems.front().scaled.polynomial.degree;
+  const int n = static_cast<int>(problems.front().coefficients.size()) - 1;
   for (int lane = 0; lane < kLanes; ++lane) {
-    // Unused lanes repeat the first polynomial: every lane stays an ordinary problem.
+    // Unused lanes repeat the first problem: every lane stays an ordinary one.
     const LaneProblem& problem = problems[lane < static_cast<int>(problems.size()) ? lane : 0];
-    const ScaledPolynomial& scaled = problem.scaled;
-    const Polynomial& p = scaled.polynomial;
     for (int k = 0; k <= n; ++k) {
-      d.coefficients[k].re[lane] = p.coefficients[k].real();
-      d.coefficients[k].im[lane] = p.coefficients[k].imag();
-      d.magnitudes[k][lane] = p.magnitudes[k];
+      d.coefficients[k].re[lane] = problem.coefficients[k].real();
+      d.coefficients[k].im[lane] = problem.coefficients[k].imag();
     }
-    d.coefficient_error[lane] = p.coefficient_error;
-    const bool normal = std::abs(scaled.scale_exponent) <= 1022;
-    d.scale[lane] = normal ? TimesPowerOfTwo(1.0, scaled.scale_exponent) : 0;
-    d.unscale[lane] = normal ? TimesPowerOfTwo(1.0, -scaled.scale_exponent) : 0;
-    const std::array<Complex, 4> start = StartFor(problem);
-    for (int i = 0; i < n; ++i) {
-      d.w[i].re[lane] = start[i].real();
-      d.w[i].im[lane] = start[i].imag();
+    int next = 0;
+    for (int e = 0; e < problem.polygon.count; ++e) {
+      const PolygonEdge& edge = problem.polygon.edges[e];
+      const int m = edge.to - edge.from;
+      for (int j = 0; j < m; ++j, ++next) {
+        d.start_exponent[next][lane] = std::floor(edge.slope + 0.5);
+        d.start_unit[next].re[lane] = kStartingPoints.unit[e][m - 1][j].real();
+        d.start_unit[next].im[lane] = kStartingPoints.unit[e][m - 1][j].imag();
+      }
     }
   }
   kSolveLaneData(d, n);
@@ -84,6 +67,7 @@ std::array<LaneRoots, kLanes> SolveLanes(std::span<const LaneProblem> problems) 
   for (int lane = 0; lane < static_cast<int>(problems.size()); ++lane) {
     roots[lane].certified = d.certified[lane] != 0;
     roots[lane].unscaled = d.unscaled[lane] != 0;
+    roots[lane].scale_exponent = static_cast<int>(d.scale_exponent[lane]);
     for (int i = 0; i < n; ++i) {
       roots[lane].w[i] = {d.w[i].re[lane], d.w[i].im[lane]};
       roots[lane].radii[i] = d.radii[i][lane];

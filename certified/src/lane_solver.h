@@ -15,16 +15,18 @@ namespace kalvo::certified {
 
 struct LaneRoots {
   bool certified = false;  // false: nothing below is meaningful
-  bool unscaled = false;   // w and radii are in the caller's units, else in the scaled ones
+  bool unscaled = false;   // w and radii are in the caller's units, else in those of
+                           // 2^scale_exponent
+  int scale_exponent = 0;
   std::array<Complex, 4> w{};     // all roots of the lane's polynomial, sorted as the caller's
   std::array<double, 4> radii{};  // proved inclusion radii, discs grown only where a real
                                   // polynomial's roots were made real or conjugate
 };
 
-// A row for the lanes: its polynomial as Scale gives it, and the Newton polygon of the
-// caller's coefficients, whose circles hold the starting points.
+// A row for the lanes: the caller's coefficients c[0..n], lowest power first with c[0] and c[n]
+// nonzero, and their Newton polygon, whose circles hold the starting points.
 struct LaneProblem {
-  ScaledPolynomial scaled;
+  std::span<const Complex> coefficients;
   NewtonPolygon polygon;
 };
 

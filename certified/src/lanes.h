@@ -102,6 +102,26 @@ KALVO_LANES Exact TwoProduct(Real a, Real b) {
   return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
 }
 
+KALVO_LANES Real Max(Real a, Real b) { return Select(a > b, a, b); }
+
+// x rounded to an integer, then up where that fell below: exact for |x| < 2^51.
+KALVO_LANES Real Ceil(Real x) {
+  const Real nearest = (x + 0x1.8p52) - 0x1.8p52;
+  return Select(nearest < x, nearest + 1, nearest);
+}
+
+// The binary exponent of a positive normal x, as a double; -1023 for 0 and subnormals.
+KALVO_LANES Real ExponentOf(Real x) {
+  const Mask biased = (reinterpret_cast<Mask>(x) >> 52) & 0x7ff;
+  return reinterpret_cast<Real>(biased | 0x4330000000000000) - (0x1p52 + 1023);
+}
+
+// 2^k for integral k in [-1022, 1023].
+KALVO_LANES Real PowerOfTwo(Real k) {
+  const Mask biased = reinterpret_cast<Mask>(k + (0x1p52 + 1023)) & 0x7ff;
+  return reinterpret_cast<Real>(biased << 52);
+}
+
 // certified::RoundUp and RoundDown lane by lane.
 KALVO_LANES Real RoundUp(Real x) { return x * (1 + 0x1p-48) + 0x1p-1074; }
 KALVO_LANES Real RoundDown(Real x) {
