@@ -174,27 +174,30 @@ class QuickPath {
   void Flush() {
     if (count_ == 0) return;
     const auto solved = certified::SolveLanes(std::span(problems_.data(), count_));
+    const int n = static_cast<int>(problems_.front().coefficients.size()) - 1;
     for (int lane = 0; lane < count_; ++lane) {
-      out_[indices_[lane]] = solved[lane].certified ? InCallerUnits(solved[lane])
-                                                    : SolveGeneral(problems_[lane].coefficients);
+      const certified::LaneRoots& roots = solved[lane];
+      CertifiedRoots& out = out_[indices_[lane]];
+      if (!roots.certified) {
+        out = SolveGeneral(problems_[lane].coefficients);
+      } else if (!roots.unscaled) {
+        Roots scaled{};
+        for (int i = 0; i < n; ++i) scaled[i] = {roots.w[i], roots.radii[i], roots.scale_exponent};
+        out = Finished(scaled, n);
+      } else {
+        // Field by field: a whole CertifiedRoot built apart and copied makes the processor wait.
+        out.count = n;
+        for (int i = 0; i < 4; ++i) {
+          out.roots[i].value = i < n ? roots.w[i] : Complex(0);
+          out.roots[i].radius = i < n ? roots.radii[i] : 0;
+          out.roots[i].exponent = 0;
+        }
+      }
     }
     count_ = 0;
   }
 
  private:
-  CertifiedRoots InCallerUnits(const certified::LaneRoots& lane) const {
-    const int n = static_cast<int>(problems_.front().coefficients.size()) - 1;
-    if (!lane.unscaled) {
-      Roots roots{};
-      for (int i = 0; i < n; ++i) roots[i] = {lane.w[i], lane.radii[i], lane.scale_exponent};
-      return Finished(roots, n);
-    }
-    CertifiedRoots result{};
-    result.count = n;
-    for (int i = 0; i < n; ++i) result.roots[i] = {lane.w[i], lane.radii[i], 0};
-    return result;
-  }
-
   std::span<CertifiedRoots> out_;
   std::array<certified::LaneProblem, certified::kLanes> problems_{};
   std::array<std::size_t, certified::kLanes> indices_{};
