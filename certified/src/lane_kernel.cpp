@@ -120,22 +120,26 @@ template <int N>
         v[i] = Mul(v[i], w[i]) + p.b[k];
       }
     }
-    Lanes old[N];
-#pragma GCC unroll 5
-    for (int i = 0; i < N; ++i) old[i] = w[i];
+    // sum_j 1/(w_i - w_j) from the reciprocals of the differences, each shared by a pair.
+    Lanes inverse[N][N];
 #pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
-      Lanes product = {Splat(1), Splat(0)};
-      Lanes numerator = {Splat(0), Splat(0)};
+#pragma GCC unroll 5
+      for (int j = i + 1; j < N; ++j) {
+        const Lanes difference = w[i] - w[j];
+        const Real scale = 1 / Norm(difference);
+        inverse[i][j] = {difference.re * scale, -difference.im * scale};
+        inverse[j][i] = {-inverse[i][j].re, -inverse[i][j].im};
+      }
+    }
+#pragma GCC unroll 5
+    for (int i = 0; i < N; ++i) {
+      Lanes sum = {Splat(0), Splat(0)};
 #pragma GCC unroll 5
       for (int j = 0; j < N; ++j) {
-        if (j == i) continue;
-        const Lanes distance = old[i] - old[j];
-        numerator = Mul(numerator, distance) + product;
-        product = Mul(product, distance);
+        if (j != i) sum = sum + inverse[i][j];
       }
-      const Lanes correction =
-          Div(Mul(v[i], product), Mul(derivative[i], product) - Mul(v[i], numerator));
+      const Lanes correction = Div(v[i], derivative[i] - Mul(v[i], sum));
       const Mask step = ~done[i] & IsFinite(correction);
       w[i] = Select(step, w[i] - correction, w[i]);
       done[i] |= step & (Norm(correction) <= 0x1p-56 * Norm(w[i]));
