@@ -158,7 +158,7 @@ CertifiedRoots SolveGeneral(std::span<const Complex> coefficients) {
   return Finished(roots, top);
 }
 
-// Rows of one degree waiting for the quick path, solved eight at a time; the rows it cannot
+// Rows of one degree waiting for the quick path, solved many at a time; the rows it cannot
 // certify go to the general solver.
 class QuickPath {
  public:
@@ -168,12 +168,13 @@ class QuickPath {
            const certified::NewtonPolygon& polygon) {
     indices_[count_] = index;
     problems_[count_++] = {row, polygon};
-    if (count_ == certified::kLanes) Flush();
+    if (count_ == kCapacity) Flush();
   }
 
   void Flush() {
     if (count_ == 0) return;
-    const auto solved = certified::SolveLanes(std::span(problems_.data(), count_));
+    std::array<certified::LaneRoots, kCapacity> solved;
+    certified::SolveLanes(std::span(problems_.data(), count_), solved);
     const int n = static_cast<int>(problems_.front().coefficients.size()) - 1;
     for (int lane = 0; lane < count_; ++lane) {
       const certified::LaneRoots& roots = solved[lane];
@@ -199,8 +200,10 @@ class QuickPath {
 
  private:
   std::span<CertifiedRoots> out_;
-  std::array<certified::LaneProblem, certified::kLanes> problems_{};
-  std::array<std::size_t, certified::kLanes> indices_{};
+  // Enough that lanes seldom wait for work at the end.
+  static constexpr int kCapacity = 16 * certified::kLanes;
+  std::array<certified::LaneProblem, kCapacity> problems_{};
+  std::array<std::size_t, kCapacity> indices_{};
   int count_ = 0;
 };
 

@@ -96,60 +96,73 @@ template <int N>
   return r + errors;
 }
 
-// Aberth–Ehrlich sweeps, each root stepping from the places all roots had at the start of
-// the sweep, so that the steps run side by side rather than wait for each other. A root stops
-// after a step below 2^-28 of its modulus: convergence is cubic, so that step left it within
-// rounding noise. True in the lanes where every root stopped within the sweep cap.
+// One Aberth–Ehrlich sweep, each root stepping from the places all roots had at its start, so
+// that the steps run side by side rather than wait for each other. A root stops after a step
+// below 2^-28 of its modulus: convergence is cubic, so that step left it within rounding noise.
 template <int N>
-[[gnu::always_inline]] inline Mask Converge(const ScaledLanes<N>& p, Lanes (&w)[N]) {
+[[gnu::always_inline]] inline void Sweep(const Lanes (&b)[5], Lanes (&w)[N], Mask (&done)[N]) {
   using namespace lanes;
+  Lanes v[N];
+  Lanes derivative[N];
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    v[i] = b[N];
+    derivative[i] = {Splat(0), Splat(0)};
+#pragma GCC unroll 5
+    for (int k = N - 1; k >= 0; --k) {
+      derivative[i] = Mul(derivative[i], w[i]) + v[i];
+      v[i] = Mul(v[i], w[i]) + b[k];
+    }
+  }
+  // sum_j 1/(w_i - w_j) from the reciprocals of the differences, each shared by a pair.
+  Lanes inverse[N][N];
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+#pragma GCC unroll 5
+    for (int j = i + 1; j < N; ++j) {
+      const Lanes difference = w[i] - w[j];
+      const Real scale = 1 / Norm(difference);
+      inverse[i][j] = {difference.re * scale, -difference.im * scale};
+      inverse[j][i] = {-inverse[i][j].re, -inverse[i][j].im};
+    }
+  }
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    Lanes sum = {Splat(0), Splat(0)};
+#pragma GCC unroll 5
+    for (int j = 0; j < N; ++j) {
+      if (j != i) sum = sum + inverse[i][j];
+    }
+    const Lanes correction = Div(v[i], derivative[i] - Mul(v[i], sum));
+    const Mask step = ~done[i] & IsFinite(correction);
+    w[i] = Select(step, w[i] - correction, w[i]);
+    done[i] |= step & (Norm(correction) <= 0x1p-56 * Norm(w[i]));
+  }
+}
+
+// Sweeps a block's starting points to convergence. Few lanes need many more sweeps than the
+// rest, so that handing a converged lane the next problem saves little, and what it costs in
+// registers more than eats that up.
+template <int N>
+[[gnu::always_inline]] inline void Converge(LaneData& d) {
+  using namespace lanes;
+  Lanes w[N];
   Mask done[N];
 #pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) done[i] = Mask{};
+  for (int i = 0; i < N; ++i) {
+    w[i] = d.w[i];
+    done[i] = Mask{};
+  }
   Mask all{};
-  for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
-    Lanes v[N];
-    Lanes derivative[N];
-#pragma GCC unroll 5
-    for (int i = 0; i < N; ++i) {
-      v[i] = p.b[N];
-      derivative[i] = {Splat(0), Splat(0)};
-#pragma GCC unroll 5
-      for (int k = N - 1; k >= 0; --k) {
-        derivative[i] = Mul(derivative[i], w[i]) + v[i];
-        v[i] = Mul(v[i], w[i]) + p.b[k];
-      }
-    }
-    // sum_j 1/(w_i - w_j) from the reciprocals of the differences, each shared by a pair.
-    Lanes inverse[N][N];
-#pragma GCC unroll 5
-    for (int i = 0; i < N; ++i) {
-#pragma GCC unroll 5
-      for (int j = i + 1; j < N; ++j) {
-        const Lanes difference = w[i] - w[j];
-        const Real scale = 1 / Norm(difference);
-        inverse[i][j] = {difference.re * scale, -difference.im * scale};
-        inverse[j][i] = {-inverse[i][j].re, -inverse[i][j].im};
-      }
-    }
-#pragma GCC unroll 5
-    for (int i = 0; i < N; ++i) {
-      Lanes sum = {Splat(0), Splat(0)};
-#pragma GCC unroll 5
-      for (int j = 0; j < N; ++j) {
-        if (j != i) sum = sum + inverse[i][j];
-      }
-      const Lanes correction = Div(v[i], derivative[i] - Mul(v[i], sum));
-      const Mask step = ~done[i] & IsFinite(correction);
-      w[i] = Select(step, w[i] - correction, w[i]);
-      done[i] |= step & (Norm(correction) <= 0x1p-56 * Norm(w[i]));
-    }
+  for (int sweep = 0; sweep < kMaxSweeps && Any(~all); ++sweep) {
+    Sweep<N>(d.scaled, w, done);
     all = done[0];
 #pragma GCC unroll 5
     for (int i = 1; i < N; ++i) all &= done[i];
-    if (!Any(~all)) break;
   }
-  return all;
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) d.w[i] = w[i];
+  d.converged = all;
 }
 
 // The proof, as InclusionRadii: the disc about w_i of radius n·|p(w_i)| / (|b_n| prod |w_i -
@@ -356,23 +369,44 @@ template <int N>
   return exact;
 }
 
+// The scaled polynomial and the starting points of each problem of a block.
 template <int N>
-[[gnu::always_inline]] inline void SolveDegree(LaneData& d) {
+[[gnu::always_inline]] inline void Prepare(LaneData& d) {
   using namespace lanes;
   ScaledLanes<N> p;
-  Mask ok = Scale<N>(d, p);
+  d.certified = Scale<N>(d, p);
   d.scale_exponent = p.s;
-  Lanes w[N];
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    d.scaled[k] = p.b[k];
+    d.magnitudes[k] = p.magnitudes[k];
+  }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     // Starting points stay in the normal range whatever the scale.
     const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), p.s - d.start_exponent[i]));
     const Real radius = PowerOfTwo(exponent);
-    w[i] = {radius * d.start_unit[i].re, radius * d.start_unit[i].im};
+    d.w[i] = {radius * d.start_unit[i].re, radius * d.start_unit[i].im};
   }
-  ok &= Converge<N>(p, w);
-// Rounding noise limits the steps; one Newton step on the accurate value brings each root to
-// within about a unit of its double, and an exactly representable root onto it.
+}
+
+// From the converged roots of a block to its answers.
+template <int N>
+[[gnu::always_inline]] inline void Finish(LaneData& d) {
+  using namespace lanes;
+  ScaledLanes<N> p;
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    p.b[k] = d.scaled[k];
+    p.magnitudes[k] = d.magnitudes[k];
+  }
+  p.s = d.scale_exponent;
+  Mask ok = d.certified & d.converged;
+  Lanes w[N];
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) w[i] = d.w[i];
+    // Rounding noise limits the steps; one Newton step on the accurate value brings each root to
+    // within about a unit of its double, and an exactly representable root onto it.
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     Lanes derivative = {Splat(0), Splat(0)};
@@ -403,13 +437,20 @@ template <int N>
   d.certified = ok;
 }
 
+template <int N>
+void SolveBlocks(std::span<LaneData> blocks) {
+  for (LaneData& d : blocks) Prepare<N>(d);
+  for (LaneData& d : blocks) Converge<N>(d);
+  for (LaneData& d : blocks) Finish<N>(d);
+}
+
 }  // namespace
 
-void KALVO_LANE_KERNEL(LaneData& d, int degree) {
+void KALVO_LANE_KERNEL(std::span<LaneData> blocks, int degree) {
   switch (degree) {
-    case 2: SolveDegree<2>(d); break;
-    case 3: SolveDegree<3>(d); break;
-    default: SolveDegree<4>(d); break;
+    case 2: SolveBlocks<2>(blocks); break;
+    case 3: SolveBlocks<3>(blocks); break;
+    default: SolveBlocks<4>(blocks); break;
   }
 }
 

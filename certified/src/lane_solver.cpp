@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "lane_kernel.h"
 #include "newton_polygon.h"
@@ -29,7 +30,7 @@ struct StartingPoints {
 const StartingPoints kStartingPoints;
 
 // The widest variant this processor runs.
-using Kernel = void (*)(LaneData&, int);
+using Kernel = void (*)(std::span<LaneData>, int);
 Kernel ChooseKernel() {
   __builtin_cpu_init();
   if (__builtin_cpu_supports("x86-64-v4")) return SolveLaneDataV4;
@@ -39,41 +40,47 @@ Kernel ChooseKernel() {
 
 const Kernel kSolveLaneData = ChooseKernel();
 
+void Pack(const LaneProblem& problem, LaneData& d, int lane) {
+  const int n = static_cast<int>(problem.coefficients.size()) - 1;
+  for (int k = 0; k <= n; ++k) {
+    d.coefficients[k].re[lane] = problem.coefficients[k].real();
+    d.coefficients[k].im[lane] = problem.coefficients[k].imag();
+  }
+  int next = 0;
+  for (int e = 0; e < problem.polygon.count; ++e) {
+    const PolygonEdge& edge = problem.polygon.edges[e];
+    const int m = edge.to - edge.from;
+    for (int j = 0; j < m; ++j, ++next) {
+      d.start_exponent[next][lane] = std::floor(edge.slope + 0.5);
+      d.start_unit[next].re[lane] = kStartingPoints.unit[e][m - 1][j].real();
+      d.start_unit[next].im[lane] = kStartingPoints.unit[e][m - 1][j].imag();
+    }
+  }
+}
+
 }  // namespace
 
-std::array<LaneRoots, kLanes> SolveLanes(std::span<const LaneProblem> problems) {
-  LaneData d{};
+void SolveLanes(std::span<const LaneProblem> problems, std::span<LaneRoots> roots) {
+  const int count = static_cast<int>(problems.size());
   const int n = static_cast<int>(problems.front().coefficients.size()) - 1;
-  for (int lane = 0; lane < kLanes; ++lane) {
-    // Unused lanes repeat the first problem: every lane stays an ordinary one.
-    const LaneProblem& problem = problems[lane < static_cast<int>(problems.size()) ? lane : 0];
-    for (int k = 0; k <= n; ++k) {
-      d.coefficients[k].re[lane] = problem.coefficients[k].real();
-      d.coefficients[k].im[lane] = problem.coefficients[k].imag();
-    }
-    int next = 0;
-    for (int e = 0; e < problem.polygon.count; ++e) {
-      const PolygonEdge& edge = problem.polygon.edges[e];
-      const int m = edge.to - edge.from;
-      for (int j = 0; j < m; ++j, ++next) {
-        d.start_exponent[next][lane] = std::floor(edge.slope + 0.5);
-        d.start_unit[next].re[lane] = kStartingPoints.unit[e][m - 1][j].real();
-        d.start_unit[next].im[lane] = kStartingPoints.unit[e][m - 1][j].imag();
-      }
-    }
+  std::vector<LaneData> blocks((count + kLanes - 1) / kLanes);
+  // Lanes past the last problem repeat the first: every lane stays an ordinary problem.
+  for (int q = 0; q < static_cast<int>(blocks.size()) * kLanes; ++q) {
+    Pack(problems[q < count ? q : 0], blocks[q / kLanes], q % kLanes);
   }
-  kSolveLaneData(d, n);
-  std::array<LaneRoots, kLanes> roots{};
-  for (int lane = 0; lane < static_cast<int>(problems.size()); ++lane) {
-    roots[lane].certified = d.certified[lane] != 0;
-    roots[lane].unscaled = d.unscaled[lane] != 0;
-    roots[lane].scale_exponent = static_cast<int>(d.scale_exponent[lane]);
+  kSolveLaneData(blocks, n);
+  for (int q = 0; q < count; ++q) {
+    const LaneData& d = blocks[q / kLanes];
+    const int lane = q % kLanes;
+    LaneRoots& out = roots[q];
+    out.certified = d.certified[lane] != 0;
+    out.unscaled = d.unscaled[lane] != 0;
+    out.scale_exponent = static_cast<int>(d.scale_exponent[lane]);
     for (int i = 0; i < n; ++i) {
-      roots[lane].w[i] = {d.w[i].re[lane], d.w[i].im[lane]};
-      roots[lane].radii[i] = d.radii[i][lane];
+      out.w[i] = {d.w[i].re[lane], d.w[i].im[lane]};
+      out.radii[i] = d.radii[i][lane];
     }
   }
-  return roots;
 }
 
 }  // namespace kalvo::certified

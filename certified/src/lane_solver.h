@@ -1,7 +1,7 @@
-// The quick path: up to eight polynomials of one degree solved side by side, each lane in
-// vector registers, by Aberth–Ehrlich from starting points on the Newton polygon's circles.
-// A lane is certified when its approximations converged and its inclusion discs are pairwise
-// disjoint; the others are left to the general solver.
+// The quick path: polynomials of one degree solved eight side by side in vector registers, by
+// Aberth–Ehrlich from starting points on the Newton polygon's circles. A lane is certified when its
+// approximations converged and its inclusion discs are pairwise disjoint; the others are left to
+// the general solver.
 #pragma once
 
 #include <array>
@@ -30,7 +30,7 @@ struct LaneProblem {
   NewtonPolygon polygon;
 };
 
-// problems.size() <= kLanes, all of one degree 2 to 4.
-std::array<LaneRoots, kLanes> SolveLanes(std::span<const LaneProblem> problems);
+// Problems of one degree 2 to 4; roots[q] gets the answer to problems[q].
+void SolveLanes(std::span<const LaneProblem> problems, std::span<LaneRoots> roots);
 
 }  // namespace kalvo::certified
