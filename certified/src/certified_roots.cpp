@@ -164,10 +164,9 @@ class QuickPath {
  public:
   explicit QuickPath(std::span<CertifiedRoots> out) : out_(out) {}
 
-  void Add(std::span<const Complex> row, std::size_t index,
-           const certified::NewtonPolygon& polygon) {
+  void Add(std::span<const Complex> row, std::size_t index) {
     indices_[count_] = index;
-    problems_[count_++] = {row, polygon};
+    problems_[count_++] = row;
     if (count_ == kCapacity) Flush();
   }
 
@@ -175,12 +174,12 @@ class QuickPath {
     if (count_ == 0) return;
     std::array<certified::LaneRoots, kCapacity> solved;
     certified::SolveLanes(std::span(problems_.data(), count_), solved);
-    const int n = static_cast<int>(problems_.front().coefficients.size()) - 1;
+    const int n = static_cast<int>(problems_.front().size()) - 1;
     for (int lane = 0; lane < count_; ++lane) {
       const certified::LaneRoots& roots = solved[lane];
       CertifiedRoots& out = out_[indices_[lane]];
       if (!roots.certified) {
-        out = SolveGeneral(problems_[lane].coefficients);
+        out = SolveGeneral(problems_[lane]);
       } else if (!roots.unscaled) {
         Roots scaled{};
         for (int i = 0; i < n; ++i) scaled[i] = {roots.w[i], roots.radii[i], roots.scale_exponent};
@@ -202,7 +201,7 @@ class QuickPath {
   std::span<CertifiedRoots> out_;
   // Enough that lanes seldom wait for work at the end.
   static constexpr int kCapacity = 16 * certified::kLanes;
-  std::array<certified::LaneProblem, kCapacity> problems_{};
+  std::array<std::span<const Complex>, kCapacity> problems_{};
   std::array<std::size_t, kCapacity> indices_{};
   int count_ = 0;
 };
@@ -229,17 +228,13 @@ void SolveCertifiedRows(std::span<const std::complex<double>> coefficients, int 
   std::array<QuickPath, 3> quick{QuickPath(roots), QuickPath(roots), QuickPath(roots)};
   for (std::size_t r = 0; r < roots.size(); ++r) {
     const auto row = coefficients.subspan(r * row_length, row_length);
-    // The quick path takes degree 2 to 4 with every root nonzero, in one frame.
+    // The quick path takes degree 2 to 4 with every root nonzero.
     const int n = DegreeOf(row);
     if (n >= 2 && row[0] != Complex(0)) {
-      const auto c = row.first(n + 1);
-      const certified::NewtonPolygon polygon = certified::NewtonPolygonOf(c);
-      if (certified::InOneFrame(polygon)) {
-        quick[n - 2].Add(c, r, polygon);
-        continue;
-      }
+      quick[n - 2].Add(row.first(n + 1), r);
+    } else {
+      roots[r] = SolveGeneral(row);
     }
-    roots[r] = SolveGeneral(row);
   }
   for (QuickPath& queue : quick) queue.Flush();
 }

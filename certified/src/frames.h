@@ -8,7 +8,6 @@
 #include <span>
 
 #include "arithmetic.h"
-#include "newton_polygon.h"
 
 namespace kalvo::certified {
 
@@ -29,10 +28,5 @@ struct Frames {
 
 // For c[0..n] with c[0] and c[n] nonzero.
 Frames SplitIntoFrames(std::span<const Complex> c);
-
-// Whether SplitIntoFrames gives one frame, for the polygon of c.
-inline bool InOneFrame(const NewtonPolygon& polygon) {
-  return polygon.edges[polygon.count - 1].slope - polygon.edges[0].slope <= kFrameSpan;
-}
 
 }  // namespace kalvo::certified

@@ -17,6 +17,9 @@ constexpr double kUnitRoundoff = 0x1p-53;
 // after this many is left to the general solver rather than hold up the other seven.
 constexpr int kMaxSweeps = 16;
 
+// Roots within this many binary orders of each other share one scaling (as frames.h).
+constexpr double kFrameSpan = 60;
+
 // Inclusion radii divide by products of three distances: kept in the normal range.
 constexpr double kNormalDistance = 0x1p-300;
 
@@ -29,33 +32,47 @@ struct ScaledLanes {
   Real s;                  // the scale exponent
 };
 
+// The binary exponents of the coefficients' larger parts, and which coefficients are nonzero.
+template <int N>
+struct Exponents {
+  Real exponent[N + 1];
+  Mask nonzero[N + 1];
+};
+
+template <int N>
+[[gnu::always_inline]] inline Exponents<N> ExponentsOf(const LaneData& d) {
+  using namespace lanes;
+  Exponents<N> e;
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    const Real larger = Max(Abs(d.coefficients[k].re), Abs(d.coefficients[k].im));
+    e.nonzero[k] = larger != 0;
+    // A subnormal coefficient reads as exponent -1023, which Scale turns down.
+    e.exponent[k] = ExponentOf(larger);
+  }
+  return e;
+}
+
 // False in the lanes where a coefficient is subnormal or would not scale exactly: the general
 // solver's business.
 template <int N>
-[[gnu::always_inline]] inline Mask Scale(const LaneData& d, ScaledLanes<N>& p) {
+[[gnu::always_inline]] inline Mask Scale(const LaneData& d, const Exponents<N>& e,
+                                         ScaledLanes<N>& p) {
   using namespace lanes;
-  Real exponent[N + 1];
-  Mask nonzero[N + 1];
   Mask ok = ~Mask{};
 #pragma GCC unroll 5
-  for (int k = 0; k <= N; ++k) {
-    const Lanes c = d.coefficients[k];
-    const Real larger = Max(Abs(c.re), Abs(c.im));
-    nonzero[k] = larger != 0;
-    exponent[k] = ExponentOf(larger);
-    ok &= ~nonzero[k] | (larger >= 0x1p-1022);
-  }
+  for (int k = 0; k <= N; ++k) ok &= ~e.nonzero[k] | (e.exponent[k] > -1023);
   // The smallest s with |c_k| 2^(s·k) <= about |c_n| 2^(s·n) for every k; c_0 is nonzero.
   p.s = Splat(-__builtin_inf());
 #pragma GCC unroll 5
   for (int k = 0; k < N; ++k) {
-    const Real candidate = Ceil((exponent[k] - exponent[N]) / (N - k));
-    p.s = Select(nonzero[k], Max(p.s, candidate), p.s);
+    const Real candidate = Ceil((e.exponent[k] - e.exponent[N]) / (N - k));
+    p.s = Select(e.nonzero[k], Max(p.s, candidate), p.s);
   }
   Real largest = Splat(-__builtin_inf());
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) {
-    largest = Select(nonzero[k], Max(largest, exponent[k] + p.s * k), largest);
+    largest = Select(e.nonzero[k], Max(largest, e.exponent[k] + p.s * k), largest);
   }
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) {
@@ -70,6 +87,72 @@ template <int N>
   }
   return ok;
 }
+
+// The Newton polygon, the upper convex hull of the points (k, exponent of c_k): root r of the
+// n belongs to the edge over [r, r + 1], and its modulus is about 2^slope[r] of that edge.
+template <int N>
+[[gnu::always_inline]] inline void PolygonSlopes(const Exponents<N>& e, Real (&slope)[N]) {
+  using namespace lanes;
+  // A nonzero c_k is a corner unless it lies on or below a chord between nonzero neighbours;
+  // c_0 and c_n are nonzero and corners.
+  Mask corner[N + 1];
+  corner[0] = corner[N] = ~Mask{};
+#pragma GCC unroll 5
+  for (int k = 1; k < N; ++k) {
+    corner[k] = e.nonzero[k];
+#pragma GCC unroll 5
+    for (int i = 0; i < k; ++i) {
+#pragma GCC unroll 5
+      for (int j = k + 1; j <= N; ++j) {
+        const Mask below = (e.exponent[k] - e.exponent[i]) * (j - i) <=
+                           (e.exponent[j] - e.exponent[i]) * (k - i);
+        corner[k] &= ~(e.nonzero[i] & e.nonzero[j] & below);
+      }
+    }
+  }
+#pragma GCC unroll 5
+  for (int r = 0; r < N; ++r) {
+    Real from = Splat(0);
+    Real from_exponent = e.exponent[0];
+#pragma GCC unroll 5
+    for (int k = 1; k <= r; ++k) {
+      from = Select(corner[k], Splat(k), from);
+      from_exponent = Select(corner[k], e.exponent[k], from_exponent);
+    }
+    Real to = Splat(N);
+    Real to_exponent = e.exponent[N];
+#pragma GCC unroll 5
+    for (int k = N - 1; k > r; --k) {
+      to = Select(corner[k], Splat(k), to);
+      to_exponent = Select(corner[k], e.exponent[k], to_exponent);
+    }
+    slope[r] = (from_exponent - to_exponent) / (to - from);
+  }
+}
+
+// Starting points: root r of n on the circle of its polygon edge, at angle 0.7 + 2πr/n, so that
+// no two coincide and no symmetry of the problem holds them: points of a real polynomial
+// mirrored about the axis would stay mirrored under every step.
+template <int N>
+struct Circle;
+template <>
+struct Circle<2> {
+  static constexpr double kUnit[2][2] = {{0.7648421872844885, 0.644217687237691},
+                                         {-0.7648421872844884, -0.6442176872376911}};
+};
+template <>
+struct Circle<3> {
+  static constexpr double kUnit[3][2] = {{0.7648421872844885, 0.644217687237691},
+                                         {-0.9403299763573426, 0.3402639204555773},
+                                         {0.17548778907285412, -0.9844816076932679}};
+};
+template <>
+struct Circle<4> {
+  static constexpr double kUnit[4][2] = {{0.7648421872844885, 0.644217687237691},
+                                         {-0.6442176872376911, 0.7648421872844884},
+                                         {-0.7648421872844884, -0.6442176872376911},
+                                         {0.644217687237691, -0.7648421872844884}};
+};
 
 // p(w) to about twice the working precision: Horner's scheme with every rounding error kept
 // and summed apart (compensated Horner, in complex arithmetic).
@@ -369,12 +452,18 @@ template <int N>
   return exact;
 }
 
-// The scaled polynomial and the starting points of each problem of a block.
+// The scaled polynomial and the starting points of each problem of a block; a problem whose
+// roots lie too far apart for one scaling is left to the general solver's frames.
 template <int N>
 [[gnu::always_inline]] inline void Prepare(LaneData& d) {
   using namespace lanes;
+  const Exponents<N> e = ExponentsOf<N>(d);
   ScaledLanes<N> p;
-  d.certified = Scale<N>(d, p);
+  Mask ok = Scale<N>(d, e, p);
+  Real slope[N];
+  PolygonSlopes<N>(e, slope);
+  ok &= slope[N - 1] - slope[0] <= kFrameSpan;
+  d.certified = ok;
   d.scale_exponent = p.s;
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) {
@@ -382,11 +471,12 @@ template <int N>
     d.magnitudes[k] = p.magnitudes[k];
   }
 #pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) {
-    // Starting points stay in the normal range whatever the scale.
-    const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), p.s - d.start_exponent[i]));
+  for (int r = 0; r < N; ++r) {
+    // Rounded to an exponent kept in the normal range whatever the scale.
+    const Real nearest = (slope[r] + 0x1.8p52) - 0x1.8p52;
+    const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), p.s - nearest));
     const Real radius = PowerOfTwo(exponent);
-    d.w[i] = {radius * d.start_unit[i].re, radius * d.start_unit[i].im};
+    d.w[r] = {radius * Circle<N>::kUnit[r][0], radius * Circle<N>::kUnit[r][1]};
   }
 }
 

@@ -11,12 +11,10 @@ namespace kalvo::certified {
 // Eight problems, lane k of every member being problem k. Aligned for the widest variant:
 // the vector types' own alignment follows each file's instruction set.
 struct alignas(64) LaneData {
-  // In: the caller's coefficients, lowest power first, the leading and constant ones nonzero;
-  // root i starts at 2^start_exponent[i]·start_unit[i] in the caller's units.
+  // In: the caller's coefficients, lowest power first, the leading and constant ones nonzero.
   lanes::Lanes coefficients[5];
-  lanes::Real start_exponent[4];
-  lanes::Lanes start_unit[4];
-  // Between the stages: the scaled polynomial, and whether the steps converged.
+  // Between the stages: the scaled polynomial, starting points and then approximations in w,
+  // and whether the steps converged.
   lanes::Lanes scaled[5];
   lanes::Real magnitudes[5];
   lanes::Mask converged;
@@ -30,7 +28,7 @@ struct alignas(64) LaneData {
 };
 
 // Solves the problems of the blocks, all of degree 2 to 4: scaling as Scale does; Aberth–Ehrlich
-// to convergence; the inclusion radii and the check that each problem's discs are pairwise
+// from the Newton polygon's circles to convergence; the inclusion radii and the check that each problem's discs are pairwise
 // disjoint; for real coefficients real roots made real and the others exact conjugate pairs; then
 // sorted, and unscaled where that is exact.
 void SolveLaneDataBaseline(std::span<LaneData> blocks, int degree);  // x86-64

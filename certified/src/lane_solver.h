@@ -8,7 +8,6 @@
 #include <span>
 
 #include "lane_count.h"
-#include "newton_polygon.h"
 #include "polynomial.h"
 
 namespace kalvo::certified {
@@ -23,14 +22,8 @@ struct LaneRoots {
                                   // polynomial's roots were made real or conjugate
 };
 
-// A row for the lanes: the caller's coefficients c[0..n], lowest power first with c[0] and c[n]
-// nonzero, and their Newton polygon, whose circles hold the starting points.
-struct LaneProblem {
-  std::span<const Complex> coefficients;
-  NewtonPolygon polygon;
-};
-
-// Problems of one degree 2 to 4; roots[q] gets the answer to problems[q].
-void SolveLanes(std::span<const LaneProblem> problems, std::span<LaneRoots> roots);
+// Problems of one degree 2 to 4, each the caller's coefficients c[0..n], lowest power first,
+// with c[0] and c[n] nonzero; roots[q] gets the answer to problems[q].
+void SolveLanes(std::span<const std::span<const Complex>> problems, std::span<LaneRoots> roots);
 
 }  // namespace kalvo::certified
