@@ -58,10 +58,13 @@ KALVO_LANES Real Norm(Lanes z) { return z.re * z.re + z.im * z.im; }
 KALVO_LANES Mask IsFinite(Real x) { return Abs(x) <= Splat(0x1.fffffffffffffp1023); }
 KALVO_LANES Mask IsFinite(Lanes z) { return IsFinite(z.re) & IsFinite(z.im); }
 
+// By halving shuffles: reading the lanes one by one costs as much as a sweep's arithmetic.
 KALVO_LANES bool Any(Mask m) {
-  std::int64_t any = 0;
-  for (int k = 0; k < kLanes; ++k) any |= m[k];
-  return any != 0;
+  static_assert(kLanes == 8);
+  m |= __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
+  m |= __builtin_shufflevector(m, m, 2, 3, 0, 1, 6, 7, 4, 5);
+  m |= __builtin_shufflevector(m, m, 1, 0, 3, 2, 5, 4, 7, 6);
+  return m[0] != 0;
 }
 
 // |z| as certified::Magnitude where its square stays in the normal range; elsewhere
