@@ -25,9 +25,14 @@ std::int64_t CoefficientBatch::RowCount() const {
 bool CoefficientBatch::ReadRow(std::int64_t row,
                                std::array<std::complex<double>, 5>& lowest_first) const {
   const std::byte* address = data;
-  for (std::size_t axis = shape.size(); axis-- > 0;) {
-    address += (row % shape[axis]) * strides[axis];
-    row /= shape[axis];
+  if (shape.size() == 1) {
+    // The common stack of rows, without the divisions the general case needs.
+    address += row * strides[0];
+  } else {
+    for (std::size_t axis = shape.size(); axis-- > 0;) {
+      address += (row % shape[axis]) * strides[axis];
+      row /= shape[axis];
+    }
   }
   bool finite = true;
   for (int k = row_length - 1; k >= 0; --k, address += coefficient_stride) {
