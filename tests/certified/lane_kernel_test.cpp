@@ -1,0 +1,108 @@
+// The lane kernel's instruction-set variants agree bit for bit, and the lanes do the work: a
+// fault that sends every row to the general solver would pass every test of the answers.
+#include "lane_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <cstring>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "lane_solver.h"
+
+namespace kalvo::certified {
+namespace {
+
+using Kernel = void (*)(std::span<LaneData>, int);
+
+struct Variant {
+  const char* name;
+  Kernel kernel;
+  bool runs;  // on this processor
+};
+
+std::vector<Variant> Variants() {
+  __builtin_cpu_init();
+  return {{"baseline", SolveLaneDataBaseline, true},
+          {"v3", SolveLaneDataV3, __builtin_cpu_supports("x86-64-v3") != 0},
+          {"v4", SolveLaneDataV4, __builtin_cpu_supports("x86-64-v4") != 0}};
+}
+
+// Rows of degree n: random parts uniform in [-100, 100], every fourth row real, some with
+// roots 1e-6 to 1e6 apart, some with a double root or a zero coefficient, so that lanes take
+// every path: certified, real settling, sent back to the general solver.
+std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> part(-100, 100);
+  std::vector<std::vector<Complex>> rows;
+  for (int r = 0; r < count; ++r) {
+    std::vector<Complex> c(n + 1);
+    const bool real = r % 4 == 0;
+    for (Complex& z : c) z = {part(random), real ? 0 : part(random)};
+    switch (r % 7) {
+      case 3: c[0] *= 1e-24; break;  // small roots
+      case 5:
+        c = {1, -2, 1};
+        c.resize(n + 1);
+        break;  // a double root 1, padded with zeros
+      case 6: c[1] = 0; break;
+      default: break;
+    }
+    if (c[n] == Complex(0)) c[n] = 1;
+    rows.push_back(c);
+  }
+  return rows;
+}
+
+std::vector<LaneData> Blocks(const std::vector<std::vector<Complex>>& rows) {
+  std::vector<LaneData> blocks((rows.size() + kLanes - 1) / kLanes);
+  for (std::size_t q = 0; q < blocks.size() * kLanes; ++q) {
+    const auto& row = rows[q < rows.size() ? q : 0];
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      blocks[q / kLanes].coefficients[k].re[q % kLanes] = row[k].real();
+      blocks[q / kLanes].coefficients[k].im[q % kLanes] = row[k].imag();
+    }
+  }
+  return blocks;
+}
+
+class LaneKernelVariants : public ::testing::TestWithParam<int> {};
+
+TEST_P(LaneKernelVariants, AgreeBitForBit) {
+  const int n = GetParam();
+  const auto rows = Rows(n, 400, 2026 + n);
+  std::vector<LaneData> reference = Blocks(rows);
+  SolveLaneDataBaseline(reference, n);
+  for (const Variant& variant : Variants()) {
+    if (!variant.runs) continue;
+    std::vector<LaneData> blocks = Blocks(rows);
+    variant.kernel(blocks, n);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      // Everything, the stages' intermediate results included.
+      EXPECT_EQ(std::memcmp(&blocks[b], &reference[b], sizeof(LaneData)), 0)
+          << variant.name << " differs from the baseline in block " << b << " of degree " << n;
+    }
+  }
+}
+
+TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
+  const int n = GetParam();
+  std::mt19937_64 random(7 + n);
+  std::uniform_real_distribution<double> part(-100, 100);
+  std::vector<std::vector<Complex>> rows(1000, std::vector<Complex>(n + 1));
+  for (auto& row : rows)
+    for (Complex& z : row) z = {part(random), part(random)};
+  std::vector<std::span<const Complex>> problems(rows.begin(), rows.end());
+  std::vector<LaneRoots> roots(rows.size());
+  SolveLanes(problems, roots);
+  int certified = 0;
+  for (const LaneRoots& r : roots) certified += r.certified;
+  EXPECT_GE(certified, 990);
+}
+
+INSTANTIATE_TEST_SUITE_P(Degrees, LaneKernelVariants, ::testing::Values(2, 3, 4));
+
+}  // namespace
+}  // namespace kalvo::certified
