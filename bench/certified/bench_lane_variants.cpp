@@ -1,0 +1,75 @@
+// The lane kernel in each instruction-set variant this processor runs, side by side on the
+// same blocks of random quartics: what the variants buy. Time per quartic ("per_equation").
+#include <benchmark/benchmark.h>
+
+#include <complex>
+#include <random>
+#include <string>
+#include <span>
+#include <vector>
+
+#include "lane_kernel.h"
+
+namespace {
+
+using kalvo::certified::LaneData;
+using Kernel = void (*)(std::span<LaneData>, int);
+
+constexpr int kBlocks = 1024;
+
+// Parts uniform in [-100, 100]; imaginary parts zero for the real family.
+std::vector<LaneData> Quartics(bool real) {
+  std::mt19937_64 random(real ? 1 : 2);
+  std::uniform_real_distribution<double> part(-100, 100);
+  std::vector<LaneData> blocks(kBlocks);
+  for (LaneData& d : blocks) {
+    for (int k = 0; k <= 4; ++k) {
+      for (int lane = 0; lane < kalvo::certified::kLanes; ++lane) {
+        d.coefficients[k].re[lane] = part(random);
+        d.coefficients[k].im[lane] = real ? 0 : part(random);
+      }
+    }
+  }
+  return blocks;
+}
+
+void Measure(benchmark::State& state, Kernel kernel, bool real) {
+  const std::vector<LaneData> input = Quartics(real);
+  std::vector<LaneData> blocks = input;
+  for (auto _ : state) {
+    state.PauseTiming();
+    blocks = input;
+    state.ResumeTiming();
+    kernel(blocks, 4);
+    benchmark::DoNotOptimize(blocks.data());
+  }
+  state.counters["per_equation"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kBlocks * kalvo::certified::kLanes,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  __builtin_cpu_init();
+  struct Variant {
+    const char* name;
+    Kernel kernel;
+    bool runs;
+  };
+  const Variant variants[] = {
+      {"baseline", kalvo::certified::SolveLaneDataBaseline, true},
+      {"x86-64-v3", kalvo::certified::SolveLaneDataV3, __builtin_cpu_supports("x86-64-v3") != 0},
+      {"x86-64-v4", kalvo::certified::SolveLaneDataV4, __builtin_cpu_supports("x86-64-v4") != 0},
+  };
+  for (const bool real : {true, false}) {
+    for (const Variant& variant : variants) {
+      if (!variant.runs) continue;
+      const std::string name = std::string(real ? "random real/" : "random complex/") + variant.name;
+      benchmark::RegisterBenchmark(name.c_str(), Measure, variant.kernel, real);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
