@@ -69,8 +69,7 @@ int main(int argc, char** argv) {
     const std::string prefix = std::string(family.name) + "/";
     benchmark::RegisterBenchmark((prefix + "Kalvo certified").c_str(), Measure, equations,
                                  SolveKalvo);
-    benchmark::RegisterBenchmark((prefix + "Kalvo certified rows").c_str(), MeasureRows,
-                                 equations);
+    benchmark::RegisterBenchmark((prefix + "Kalvo certified rows").c_str(), MeasureRows, equations);
     for (const auto& peer : kalvo::bench::Peers()) {
       if ((peer.real_only && !family.real) || kalvo::bench::Skips(peer, family.name)) continue;
       benchmark::RegisterBenchmark((prefix + peer.name).c_str(), Measure, equations, peer.solve);

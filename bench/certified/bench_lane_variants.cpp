@@ -4,8 +4,8 @@
 
 #include <complex>
 #include <random>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "lane_kernel.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using kalvo::certified::LaneData;
-using Kernel = void (*)(std::span<LaneData>, int);
+using Kernel = void (*)(std::span<LaneData>, int, int);
 
 constexpr int kBlocks = 1024;
 
@@ -40,7 +40,7 @@ void Measure(benchmark::State& state, Kernel kernel, bool real) {
     state.PauseTiming();
     blocks = input;
     state.ResumeTiming();
-    kernel(blocks, 4);
+    kernel(blocks, kBlocks * kalvo::certified::kLanes, 4);
     benchmark::DoNotOptimize(blocks.data());
   }
   state.counters["per_equation"] = benchmark::Counter(
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   for (const bool real : {true, false}) {
     for (const Variant& variant : variants) {
       if (!variant.runs) continue;
-      const std::string name = std::string(real ? "random real/" : "random complex/") + variant.name;
+      const std::string name =
+          std::string(real ? "random real/" : "random complex/") + variant.name;
       benchmark::RegisterBenchmark(name.c_str(), Measure, variant.kernel, real);
     }
   }

@@ -1,12 +1,78 @@
 // Built once for each instruction-set level, KALVO_LANE_KERNEL naming the entry point.
 #include "lane_kernel.h"
 
+#include <cstring>
+
+#include "lanes.h"
+
 namespace kalvo::certified {
 namespace {
 
 using lanes::Lanes;
 using lanes::Mask;
 using lanes::Real;
+
+// kWidth lanes of a block, as vectors: each stage loads one, works on it and stores it back.
+struct Chunk {
+  Lanes coefficients[5];
+  Lanes scaled[5];
+  Real magnitudes[5];
+  Mask converged;
+  Real scale_exponent;
+  Lanes w[4];
+  Real radii[4];
+  Mask certified;
+  Mask unscaled;
+};
+
+template <typename Vector, typename Element>
+[[gnu::always_inline]] inline void Copy(Vector& to, const Element (&from)[kLanes], int offset) {
+  std::memcpy(&to, from + offset, sizeof to);
+}
+template <typename Vector, typename Element>
+[[gnu::always_inline]] inline void Copy(Element (&to)[kLanes], int offset, const Vector& from) {
+  std::memcpy(to + offset, &from, sizeof from);
+}
+
+[[gnu::always_inline]] inline Chunk Load(const LaneData& d, int offset) {
+  Chunk c;
+  for (int k = 0; k < 5; ++k) {
+    Copy(c.coefficients[k].re, d.coefficients[k].re, offset);
+    Copy(c.coefficients[k].im, d.coefficients[k].im, offset);
+    Copy(c.scaled[k].re, d.scaled[k].re, offset);
+    Copy(c.scaled[k].im, d.scaled[k].im, offset);
+    Copy(c.magnitudes[k], d.magnitudes[k], offset);
+  }
+  for (int i = 0; i < 4; ++i) {
+    Copy(c.w[i].re, d.w[i].re, offset);
+    Copy(c.w[i].im, d.w[i].im, offset);
+    Copy(c.radii[i], d.radii[i], offset);
+  }
+  Copy(c.converged, d.converged, offset);
+  Copy(c.scale_exponent, d.scale_exponent, offset);
+  Copy(c.certified, d.certified, offset);
+  Copy(c.unscaled, d.unscaled, offset);
+  return c;
+}
+
+[[gnu::always_inline]] inline void Store(const Chunk& c, LaneData& d, int offset) {
+  for (int k = 0; k < 5; ++k) {
+    Copy(d.coefficients[k].re, offset, c.coefficients[k].re);
+    Copy(d.coefficients[k].im, offset, c.coefficients[k].im);
+    Copy(d.scaled[k].re, offset, c.scaled[k].re);
+    Copy(d.scaled[k].im, offset, c.scaled[k].im);
+    Copy(d.magnitudes[k], offset, c.magnitudes[k]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    Copy(d.w[i].re, offset, c.w[i].re);
+    Copy(d.w[i].im, offset, c.w[i].im);
+    Copy(d.radii[i], offset, c.radii[i]);
+  }
+  Copy(d.converged, offset, c.converged);
+  Copy(d.scale_exponent, offset, c.scale_exponent);
+  Copy(d.certified, offset, c.certified);
+  Copy(d.unscaled, offset, c.unscaled);
+}
 
 // Every loop over roots and coefficients below is unrolled, so that each root's lanes stay in
 // registers rather than in arrays indexed at run time.
@@ -40,7 +106,7 @@ struct Exponents {
 };
 
 template <int N>
-[[gnu::always_inline]] inline Exponents<N> ExponentsOf(const LaneData& d) {
+[[gnu::always_inline]] inline Exponents<N> ExponentsOf(const Chunk& d) {
   using namespace lanes;
   Exponents<N> e;
 #pragma GCC unroll 5
@@ -56,8 +122,7 @@ template <int N>
 // False in the lanes where a coefficient is subnormal or would not scale exactly: the general
 // solver's business.
 template <int N>
-[[gnu::always_inline]] inline Mask Scale(const LaneData& d, const Exponents<N>& e,
-                                         ScaledLanes<N>& p) {
+[[gnu::always_inline]] inline Mask Scale(const Chunk& d, const Exponents<N>& e, ScaledLanes<N>& p) {
   using namespace lanes;
   Mask ok = ~Mask{};
 #pragma GCC unroll 5
@@ -104,8 +169,8 @@ template <int N>
     for (int i = 0; i < k; ++i) {
 #pragma GCC unroll 5
       for (int j = k + 1; j <= N; ++j) {
-        const Mask below = (e.exponent[k] - e.exponent[i]) * (j - i) <=
-                           (e.exponent[j] - e.exponent[i]) * (k - i);
+        const Mask below =
+            (e.exponent[k] - e.exponent[i]) * (j - i) <= (e.exponent[j] - e.exponent[i]) * (k - i);
         corner[k] &= ~(e.nonzero[i] & e.nonzero[j] & below);
       }
     }
@@ -227,7 +292,7 @@ template <int N>
 // rest, so that handing a converged lane the next problem saves little, and what it costs in
 // registers more than eats that up.
 template <int N>
-[[gnu::always_inline]] inline void Converge(LaneData& d) {
+[[gnu::always_inline]] inline void Converge(Chunk& d) {
   using namespace lanes;
   Lanes w[N];
   Mask done[N];
@@ -455,7 +520,7 @@ template <int N>
 // The scaled polynomial and the starting points of each problem of a block; a problem whose
 // roots lie too far apart for one scaling is left to the general solver's frames.
 template <int N>
-[[gnu::always_inline]] inline void Prepare(LaneData& d) {
+[[gnu::always_inline]] inline void Prepare(Chunk& d) {
   using namespace lanes;
   const Exponents<N> e = ExponentsOf<N>(d);
   ScaledLanes<N> p;
@@ -482,7 +547,7 @@ template <int N>
 
 // From the converged roots of a block to its answers.
 template <int N>
-[[gnu::always_inline]] inline void Finish(LaneData& d) {
+[[gnu::always_inline]] inline void Finish(Chunk& d) {
   using namespace lanes;
   ScaledLanes<N> p;
 #pragma GCC unroll 5
@@ -528,19 +593,31 @@ template <int N>
 }
 
 template <int N>
-void SolveBlocks(std::span<LaneData> blocks) {
-  for (LaneData& d : blocks) Prepare<N>(d);
-  for (LaneData& d : blocks) Converge<N>(d);
-  for (LaneData& d : blocks) Finish<N>(d);
+void SolveBlocks(std::span<LaneData> blocks, int count) {
+  // Chunks past the last problem stay as they are: a single problem costs one chunk.
+  const auto each_chunk = [&](auto stage) {
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      LaneData& d = blocks[b];
+      for (int offset = 0; offset < kLanes && static_cast<int>(b) * kLanes + offset < count;
+           offset += lanes::kWidth) {
+        Chunk c = Load(d, offset);
+        stage(c);
+        Store(c, d, offset);
+      }
+    }
+  };
+  each_chunk([](Chunk& c) { Prepare<N>(c); });
+  each_chunk([](Chunk& c) { Converge<N>(c); });
+  each_chunk([](Chunk& c) { Finish<N>(c); });
 }
 
 }  // namespace
 
-void KALVO_LANE_KERNEL(std::span<LaneData> blocks, int degree) {
+void KALVO_LANE_KERNEL(std::span<LaneData> blocks, int count, int degree) {
   switch (degree) {
-    case 2: SolveBlocks<2>(blocks); break;
-    case 3: SolveBlocks<3>(blocks); break;
-    default: SolveBlocks<4>(blocks); break;
+    case 2: SolveBlocks<2>(blocks, count); break;
+    case 3: SolveBlocks<3>(blocks, count); break;
+    default: SolveBlocks<4>(blocks, count); break;
   }
 }
 

@@ -1,5 +1,6 @@
-// Eight polynomials' worth of doubles side by side: GCC vector types, which each of the lane
-// kernel's instruction-set variants lowers to its own registers. Every operation is the IEEE one
+// Several polynomials' worth of doubles side by side: GCC vector types as wide as the registers
+// of the instruction set the file is built for (KALVO_LANE_WIDTH doubles), as GCC turns wider
+// ones' comparisons into scalar code. Every operation is the IEEE one
 // of each lane alone, so a lane's result never depends on the others or on the variant.
 //
 // The helpers are static: each variant's object gets its own copies, never a shared one that
@@ -8,12 +9,12 @@
 
 #include <cstdint>
 
-#include "lane_count.h"
-
 namespace kalvo::certified::lanes {
 
-using Real = double __attribute__((vector_size(kLanes * sizeof(double))));
-using Mask = std::int64_t __attribute__((vector_size(kLanes * sizeof(double))));  // -1 or 0
+inline constexpr int kWidth = KALVO_LANE_WIDTH;
+
+using Real = double __attribute__((vector_size(kWidth * sizeof(double))));
+using Mask = std::int64_t __attribute__((vector_size(kWidth * sizeof(double))));  // -1 or 0
 
 #define KALVO_LANES [[gnu::always_inline]] static inline
 
@@ -51,7 +52,7 @@ KALVO_LANES Real Abs(Real x) {
 }
 KALVO_LANES Real Sqrt(Real x) {
   Real r;
-  for (int k = 0; k < kLanes; ++k) r[k] = __builtin_sqrt(x[k]);
+  for (int k = 0; k < kWidth; ++k) r[k] = __builtin_sqrt(x[k]);
   return r;
 }
 KALVO_LANES Real Norm(Lanes z) { return z.re * z.re + z.im * z.im; }
@@ -60,10 +61,17 @@ KALVO_LANES Mask IsFinite(Lanes z) { return IsFinite(z.re) & IsFinite(z.im); }
 
 // By halving shuffles: reading the lanes one by one costs as much as a sweep's arithmetic.
 KALVO_LANES bool Any(Mask m) {
-  static_assert(kLanes == 8);
+#if KALVO_LANE_WIDTH == 8
   m |= __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
   m |= __builtin_shufflevector(m, m, 2, 3, 0, 1, 6, 7, 4, 5);
   m |= __builtin_shufflevector(m, m, 1, 0, 3, 2, 5, 4, 7, 6);
+#elif KALVO_LANE_WIDTH == 4
+  m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
+  m |= __builtin_shufflevector(m, m, 1, 0, 3, 2);
+#else
+  static_assert(kWidth == 2);
+  m |= __builtin_shufflevector(m, m, 1, 0);
+#endif
   return m[0] != 0;
 }
 

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <complex>
-#include <cstring>
+#include <cstdint>
 #include <random>
 #include <span>
 #include <vector>
@@ -15,7 +16,7 @@
 namespace kalvo::certified {
 namespace {
 
-using Kernel = void (*)(std::span<LaneData>, int);
+using Kernel = void (*)(std::span<LaneData>, int, int);
 
 struct Variant {
   const char* name;
@@ -68,21 +69,43 @@ std::vector<LaneData> Blocks(const std::vector<std::vector<Complex>>& rows) {
   return blocks;
 }
 
+// Every field of one lane, as bits: the stages' intermediate results included.
+std::vector<std::uint64_t> Lane(const LaneData& d, int lane) {
+  std::vector<std::uint64_t> bits;
+  const auto add = [&](double x) { bits.push_back(std::bit_cast<std::uint64_t>(x)); };
+  for (int k = 0; k < 5; ++k) {
+    for (const LaneComplex* z : {&d.coefficients[k], &d.scaled[k]}) {
+      add(z->re[lane]);
+      add(z->im[lane]);
+    }
+    add(d.magnitudes[k][lane]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    add(d.w[i].re[lane]);
+    add(d.w[i].im[lane]);
+    add(d.radii[i][lane]);
+  }
+  add(d.scale_exponent[lane]);
+  for (const std::int64_t mask : {d.converged[lane], d.certified[lane], d.unscaled[lane]}) {
+    bits.push_back(static_cast<std::uint64_t>(mask));
+  }
+  return bits;
+}
+
 class LaneKernelVariants : public ::testing::TestWithParam<int> {};
 
 TEST_P(LaneKernelVariants, AgreeBitForBit) {
   const int n = GetParam();
-  const auto rows = Rows(n, 400, 2026 + n);
+  const auto rows = Rows(n, 397, 2026 + n);
   std::vector<LaneData> reference = Blocks(rows);
-  SolveLaneDataBaseline(reference, n);
+  SolveLaneDataBaseline(reference, static_cast<int>(rows.size()), n);
   for (const Variant& variant : Variants()) {
     if (!variant.runs) continue;
     std::vector<LaneData> blocks = Blocks(rows);
-    variant.kernel(blocks, n);
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-      // Everything, the stages' intermediate results included.
-      EXPECT_EQ(std::memcmp(&blocks[b], &reference[b], sizeof(LaneData)), 0)
-          << variant.name << " differs from the baseline in block " << b << " of degree " << n;
+    variant.kernel(blocks, static_cast<int>(rows.size()), n);
+    for (std::size_t q = 0; q < rows.size(); ++q) {
+      EXPECT_EQ(Lane(blocks[q / kLanes], q % kLanes), Lane(reference[q / kLanes], q % kLanes))
+          << variant.name << " differs from the baseline in problem " << q << " of degree " << n;
     }
   }
 }
