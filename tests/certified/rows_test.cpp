@@ -176,6 +176,34 @@ TEST(RowsTest, FamiliesMixedInOneCall) {
   }
 }
 
+// Zero leading coefficients only lower the degree: a padded row answers as the short one.
+TEST(RowsTest, PaddingChangesNothing) {
+  std::vector<std::vector<Complex>> rows;
+  for (const Family& family : Families()) {
+    const auto some = Coefficients(MakeEquations(family, 40));
+    rows.insert(rows.end(), some.begin(), some.end());
+  }
+  // Truncated copies of every lower degree, each padded to 5 differently.
+  const std::size_t whole = rows.size();
+  for (std::size_t r = 0; r < whole; ++r) {
+    for (std::size_t length = 2; length < rows[r].size(); ++length) {
+      rows.emplace_back(rows[r].begin(), rows[r].begin() + length);
+    }
+  }
+  rows = Shuffled(rows, 13);
+  const std::vector<Complex> packed = Pack(rows, 5);
+  std::vector<CertifiedRoots> answers(rows.size(), Sentinel());
+  SolveCertifiedRows(packed, 5, answers);
+  int mismatches = 0;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string difference = Difference(answers[r], SolveCertified(rows[r]));
+    if (!difference.empty() && ++mismatches <= 5) {
+      ADD_FAILURE() << "row " << r << ":" << difference << "\n coefficients:" << Describe(rows[r]);
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 struct SpecialRow {
   const char* name;
   std::vector<Complex> coefficients;  // lowest first, at most 5
@@ -260,15 +288,13 @@ struct BadCall {
   std::size_t rows;
 };
 
-// Good rows of every quick degree ahead of the bad part, so a late check would already have
-// solved and written some of them.
+// Good rows ahead of the bad part: more than eight of each quick degree and some for the
+// general solver, so a late check would already have written some of them.
 std::vector<Complex> GoodRows(std::size_t count, Complex last_coefficient = 1) {
+  const std::vector<std::vector<Complex>> kinds{
+      {2, -3, 1}, {-6, 11, -6, 1}, {24, -50, 35, -10, 1}, {-3, 2}, {0, 2, -3, 1}};
   std::vector<std::vector<Complex>> rows;
-  for (std::size_t r = 0; r < count; ++r) {
-    rows.push_back(r % 3 == 0   ? std::vector<Complex>{2, -3, 1}
-                   : r % 3 == 1 ? std::vector<Complex>{-6, 11, -6, 1}
-                                : std::vector<Complex>{24, -50, 35, -10, 1});
-  }
+  for (std::size_t r = 0; r < count; ++r) rows.push_back(kinds[r % kinds.size()]);
   auto packed = Pack(rows, 5);
   packed.back() = last_coefficient;
   return packed;
@@ -281,13 +307,15 @@ const BadCall kBadCalls[] = {
     {"row length 1", {1, 2, 3}, 1, 3},
     {"row length 6", {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}, 6, 2},
     {"row length 0", {}, 0, 0},
-    {"one coefficient short", [] { auto c = GoodRows(20); c.pop_back(); return c; }(), 5, 20},
-    {"one coefficient over", [] { auto c = GoodRows(20); c.push_back(1); return c; }(), 5, 20},
-    {"one row short", GoodRows(19), 5, 20},
+    {"one coefficient short", [] { auto c = GoodRows(50); c.pop_back(); return c; }(), 5, 50},
+    {"one coefficient over", [] { auto c = GoodRows(50); c.push_back(1); return c; }(), 5, 50},
+    {"one row short", GoodRows(49), 5, 50},
     {"coefficients but no rows", GoodRows(1), 5, 0},
-    {"NaN in the last row", GoodRows(20, Complex(kNaN, 0)), 5, 20},
-    {"infinite imaginary part in the last row", GoodRows(20, Complex(1, kInf)), 5, 20},
-    {"negative infinity in the last row", GoodRows(17, Complex(-kInf, 0)), 5, 17},
+    {"NaN in the last row", GoodRows(50, Complex(kNaN, 0)), 5, 50},
+    {"infinite imaginary part in the last row", GoodRows(50, Complex(1, kInf)), 5, 50},
+    {"NaN constant term in the last row",
+     [] { auto c = GoodRows(50); c[49 * 5] = Complex(kNaN, kNaN); return c; }(), 5, 50},
+    {"negative infinity in the last row", GoodRows(47, Complex(-kInf, 0)), 5, 47},
 };
 
 class RowsBadCallTest : public ::testing::TestWithParam<BadCall> {};
