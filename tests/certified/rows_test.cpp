@@ -204,7 +204,7 @@ TEST(RowsTest, PaddingChangesNothing) {
   EXPECT_EQ(mismatches, 0);
 }
 
-struct SpecialRow {
+struct HardRow {
   const char* name;
   std::vector<Complex> coefficients;  // lowest first, at most 5
   std::vector<Complex> exact_roots;   // where Arb cannot isolate multiple roots
@@ -212,7 +212,7 @@ struct SpecialRow {
 
 const double kNegativeZero = -0.0;
 
-const SpecialRow kSpecialRows[] = {
+const HardRow kHardRows[] = {
     {"quartic 1 2 3 4", {24, -50, 35, -10, 1}, {}},
     {"cubic 1 2 3", {-6, 11, -6, 1}, {}},
     {"quadratic", {2, -3, 1}, {}},
@@ -242,14 +242,14 @@ const SpecialRow kSpecialRows[] = {
     {"conjugate pair and real roots", {6, -5, 1, -5, 1}, {}},
 };
 
-std::vector<std::vector<Complex>> SpecialCoefficients() {
+std::vector<std::vector<Complex>> HardCoefficients() {
   std::vector<std::vector<Complex>> rows;
-  for (const SpecialRow& row : kSpecialRows) rows.push_back(row.coefficients);
+  for (const HardRow& row : kHardRows) rows.push_back(row.coefficients);
   return rows;
 }
 
-TEST(RowsTest, SpecialRowsTogether) {
-  const auto rows = SpecialCoefficients();
+TEST(RowsTest, HardRowsTogether) {
+  const auto rows = HardCoefficients();
   std::vector<std::vector<Complex>> reversed(rows.rbegin(), rows.rend());
   // Several copies fill whole groups of eight with the quick rows among the odd ones.
   std::vector<std::vector<Complex>> repeated;
@@ -261,17 +261,17 @@ TEST(RowsTest, SpecialRowsTogether) {
   }
 }
 
-TEST(RowsTest, SpecialRowsKeepThePromise) {
-  const std::vector<Complex> packed = Pack(SpecialCoefficients(), 5);
-  std::vector<CertifiedRoots> answers(std::size(kSpecialRows), Sentinel());
+TEST(RowsTest, HardRowsKeepThePromise) {
+  const std::vector<Complex> packed = Pack(HardCoefficients(), 5);
+  std::vector<CertifiedRoots> answers(std::size(kHardRows), Sentinel());
   SolveCertifiedRows(packed, 5, answers);
   for (std::size_t r = 0; r < answers.size(); ++r) {
-    const SpecialRow& row = kSpecialRows[r];
+    const HardRow& row = kHardRows[r];
     auto c = row.coefficients;
     while (!c.empty() && c.back() == Complex(0)) c.pop_back();
     ASSERT_EQ(answers[r].count, std::max(0, static_cast<int>(c.size()) - 1)) << row.name;
     if (answers[r].count == 0) continue;
-    // Arb cannot isolate a multiple root 0 and its partners have no exact form.
+    // Arb cannot isolate a multiple root 0 and the other roots have no exact form.
     if (c[0] == Complex(0) && c[1] == Complex(0) && row.exact_roots.empty()) continue;
     EXPECT_EQ(GuaranteeViolation(answers[r], TrueRoots(c, row.exact_roots)), "") << row.name;
   }
@@ -288,7 +288,7 @@ struct BadCall {
   std::size_t rows;
 };
 
-// Good rows ahead of the bad part: more than eight of each quick degree and some for the
+// Good rows ahead of the bad coefficient: more than eight of each quick degree and some for the
 // general solver, so a late check would already have written some of them.
 std::vector<Complex> GoodRows(std::size_t count, Complex last_coefficient = 1) {
   const std::vector<std::vector<Complex>> kinds{
