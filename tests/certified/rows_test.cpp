@@ -38,8 +38,8 @@ std::string Difference(const CertifiedRoots& a, const CertifiedRoots& b) {
     if (Bits(x.value.real()) != Bits(y.value.real()) ||
         Bits(x.value.imag()) != Bits(y.value.imag()) || Bits(x.radius) != Bits(y.radius) ||
         x.exponent != y.exponent) {
-      out << " root " << i << ": " << x.value << " r " << x.radius << " e " << x.exponent
-          << " vs " << y.value << " r " << y.radius << " e " << y.exponent << ';';
+      out << " root " << i << ": " << x.value << " r " << x.radius << " e " << x.exponent << " vs "
+          << y.value << " r " << y.radius << " e " << y.exponent << ';';
     }
   }
   return out.str();
@@ -228,9 +228,7 @@ const HardRow kHardRows[] = {
     {"two double roots", {4, -4, -3, 2, 1}, {1, 1, -2, -2}},
     {"complex double root", {Complex(-3, -4), Complex(4, -4), -1}, {}},
     {"roots 1e-6 and 1e6", {1, -(1e6 + 1e-6), 1}, {}},
-    {"roots 1e-6, 1, 2, 1e6",
-     {2, -(2e6 + 3 + 2e-6), 3e6 + 3 + 3e-6, -(1e6 + 3 + 1e-6), 1},
-     {}},
+    {"roots 1e-6, 1, 2, 1e6", {2, -(2e6 + 3 + 2e-6), 3e6 + 3 + 3e-6, -(1e6 + 3 + 1e-6), 1}, {}},
     {"subnormal constant coefficient", {1e-310, 3, 1}, {}},
     {"subnormal middle coefficient", {1, 2, 1e-310, 3, 1}, {}},
     {"subnormal leading coefficient", {1, 2, 3, 1e-310}, {}},
@@ -277,9 +275,7 @@ TEST(RowsTest, HardRowsKeepThePromise) {
   }
 }
 
-TEST(RowsTest, NoRowsIsFine) {
-  EXPECT_NO_THROW(SolveCertifiedRows({}, 5, {}));
-}
+TEST(RowsTest, NoRowsIsFine) { EXPECT_NO_THROW(SolveCertifiedRows({}, 5, {})); }
 
 struct BadCall {
   const char* name;
@@ -307,14 +303,31 @@ const BadCall kBadCalls[] = {
     {"row length 1", {1, 2, 3}, 1, 3},
     {"row length 6", {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}, 6, 2},
     {"row length 0", {}, 0, 0},
-    {"one coefficient short", [] { auto c = GoodRows(50); c.pop_back(); return c; }(), 5, 50},
-    {"one coefficient over", [] { auto c = GoodRows(50); c.push_back(1); return c; }(), 5, 50},
+    {"one coefficient short",
+     [] {
+       auto c = GoodRows(50);
+       c.pop_back();
+       return c;
+     }(),
+     5, 50},
+    {"one coefficient over",
+     [] {
+       auto c = GoodRows(50);
+       c.push_back(1);
+       return c;
+     }(),
+     5, 50},
     {"one row short", GoodRows(49), 5, 50},
     {"coefficients but no rows", GoodRows(1), 5, 0},
     {"NaN in the last row", GoodRows(50, Complex(kNaN, 0)), 5, 50},
     {"infinite imaginary part in the last row", GoodRows(50, Complex(1, kInf)), 5, 50},
     {"NaN constant term in the last row",
-     [] { auto c = GoodRows(50); c[49 * 5] = Complex(kNaN, kNaN); return c; }(), 5, 50},
+     [] {
+       auto c = GoodRows(50);
+       c[49 * 5] = Complex(kNaN, kNaN);
+       return c;
+     }(),
+     5, 50},
     {"negative infinity in the last row", GoodRows(47, Complex(-kInf, 0)), 5, 47},
 };
 
