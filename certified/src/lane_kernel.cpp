@@ -12,67 +12,30 @@ using lanes::Lanes;
 using lanes::Mask;
 using lanes::Real;
 
-// kWidth lanes of a block, as vectors: each stage loads one, works on it and stores it back.
-struct Chunk {
-  Lanes coefficients[5];
-  Lanes scaled[5];
-  Real magnitudes[5];
-  Mask converged;
-  Real scale_exponent;
-  Lanes w[4];
-  Real radii[4];
-  Mask certified;
-  Mask unscaled;
+// kWidth lanes of a block from `offset` on: each stage reads the fields it needs as vectors
+// and writes back those it makes.
+struct View {
+  LaneData& d;
+  int offset;
+
+  Real Get(const double (&x)[kLanes]) const { return Read<Real>(x); }
+  Mask Get(const std::int64_t (&x)[kLanes]) const { return Read<Mask>(x); }
+  Lanes Get(const LaneComplex& z) const { return {Get(z.re), Get(z.im)}; }
+  void Put(double (&x)[kLanes], Real v) const { std::memcpy(x + offset, &v, sizeof v); }
+  void Put(std::int64_t (&x)[kLanes], Mask v) const { std::memcpy(x + offset, &v, sizeof v); }
+  void Put(LaneComplex& z, Lanes v) const {
+    Put(z.re, v.re);
+    Put(z.im, v.im);
+  }
+
+ private:
+  template <typename Vector, typename Element>
+  Vector Read(const Element (&x)[kLanes]) const {
+    Vector v;
+    std::memcpy(&v, x + offset, sizeof v);
+    return v;
+  }
 };
-
-template <typename Vector, typename Element>
-[[gnu::always_inline]] inline void Copy(Vector& to, const Element (&from)[kLanes], int offset) {
-  std::memcpy(&to, from + offset, sizeof to);
-}
-template <typename Vector, typename Element>
-[[gnu::always_inline]] inline void Copy(Element (&to)[kLanes], int offset, const Vector& from) {
-  std::memcpy(to + offset, &from, sizeof from);
-}
-
-[[gnu::always_inline]] inline Chunk Load(const LaneData& d, int offset) {
-  Chunk c;
-  for (int k = 0; k < 5; ++k) {
-    Copy(c.coefficients[k].re, d.coefficients[k].re, offset);
-    Copy(c.coefficients[k].im, d.coefficients[k].im, offset);
-    Copy(c.scaled[k].re, d.scaled[k].re, offset);
-    Copy(c.scaled[k].im, d.scaled[k].im, offset);
-    Copy(c.magnitudes[k], d.magnitudes[k], offset);
-  }
-  for (int i = 0; i < 4; ++i) {
-    Copy(c.w[i].re, d.w[i].re, offset);
-    Copy(c.w[i].im, d.w[i].im, offset);
-    Copy(c.radii[i], d.radii[i], offset);
-  }
-  Copy(c.converged, d.converged, offset);
-  Copy(c.scale_exponent, d.scale_exponent, offset);
-  Copy(c.certified, d.certified, offset);
-  Copy(c.unscaled, d.unscaled, offset);
-  return c;
-}
-
-[[gnu::always_inline]] inline void Store(const Chunk& c, LaneData& d, int offset) {
-  for (int k = 0; k < 5; ++k) {
-    Copy(d.coefficients[k].re, offset, c.coefficients[k].re);
-    Copy(d.coefficients[k].im, offset, c.coefficients[k].im);
-    Copy(d.scaled[k].re, offset, c.scaled[k].re);
-    Copy(d.scaled[k].im, offset, c.scaled[k].im);
-    Copy(d.magnitudes[k], offset, c.magnitudes[k]);
-  }
-  for (int i = 0; i < 4; ++i) {
-    Copy(d.w[i].re, offset, c.w[i].re);
-    Copy(d.w[i].im, offset, c.w[i].im);
-    Copy(d.radii[i], offset, c.radii[i]);
-  }
-  Copy(d.converged, offset, c.converged);
-  Copy(d.scale_exponent, offset, c.scale_exponent);
-  Copy(d.certified, offset, c.certified);
-  Copy(d.unscaled, offset, c.unscaled);
-}
 
 // Every loop over roots and coefficients below is unrolled, so that each root's lanes stay in
 // registers rather than in arrays indexed at run time.
@@ -106,12 +69,13 @@ struct Exponents {
 };
 
 template <int N>
-[[gnu::always_inline]] inline Exponents<N> ExponentsOf(const Chunk& d) {
+[[gnu::always_inline]] inline Exponents<N> ExponentsOf(const View& d) {
   using namespace lanes;
   Exponents<N> e;
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) {
-    const Real larger = Max(Abs(d.coefficients[k].re), Abs(d.coefficients[k].im));
+    const Lanes c = d.Get(d.d.coefficients[k]);
+    const Real larger = Max(Abs(c.re), Abs(c.im));
     e.nonzero[k] = larger != 0;
     // A subnormal coefficient reads as exponent -1023, which Scale turns down.
     e.exponent[k] = ExponentOf(larger);
@@ -122,7 +86,7 @@ template <int N>
 // False in the lanes where a coefficient is subnormal or would not scale exactly: the general
 // solver's business.
 template <int N>
-[[gnu::always_inline]] inline Mask Scale(const Chunk& d, const Exponents<N>& e, ScaledLanes<N>& p) {
+[[gnu::always_inline]] inline Mask Scale(const View& d, const Exponents<N>& e, ScaledLanes<N>& p) {
   using namespace lanes;
   Mask ok = ~Mask{};
 #pragma GCC unroll 5
@@ -145,7 +109,7 @@ template <int N>
     ok &= (shift >= -1022) & (shift <= 1022);
     const Real up = PowerOfTwo(shift);
     const Real down = PowerOfTwo(-shift);
-    const Lanes c = d.coefficients[k];
+    const Lanes c = d.Get(d.d.coefficients[k]);
     p.b[k] = {c.re * up, c.im * up};
     ok &= (p.b[k].re * down == c.re) & (p.b[k].im * down == c.im);
     p.magnitudes[k] = Select(p.b[k].im == 0, Abs(p.b[k].re), RoundUp(MagnitudeAbove(p.b[k])));
@@ -248,7 +212,7 @@ template <int N>
 // that the steps run side by side rather than wait for each other. A root stops after a step
 // below 2^-28 of its modulus: convergence is cubic, so that step left it within rounding noise.
 template <int N>
-[[gnu::always_inline]] inline void Sweep(const Lanes (&b)[5], Lanes (&w)[N], Mask (&done)[N]) {
+[[gnu::always_inline]] inline void Sweep(const Lanes (&b)[N + 1], Lanes (&w)[N], Mask (&done)[N]) {
   using namespace lanes;
   Lanes v[N];
   Lanes derivative[N];
@@ -292,25 +256,28 @@ template <int N>
 // rest, so that handing a converged lane the next problem saves little, and what it costs in
 // registers more than eats that up.
 template <int N>
-[[gnu::always_inline]] inline void Converge(Chunk& d) {
+[[gnu::always_inline]] inline void Converge(const View& d) {
   using namespace lanes;
   Lanes w[N];
   Mask done[N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    w[i] = d.w[i];
+    w[i] = d.Get(d.d.w[i]);
     done[i] = Mask{};
   }
+  Lanes b[N + 1];
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) b[k] = d.Get(d.d.scaled[k]);
   Mask all{};
   for (int sweep = 0; sweep < kMaxSweeps && Any(~all); ++sweep) {
-    Sweep<N>(d.scaled, w, done);
+    Sweep<N>(b, w, done);
     all = done[0];
 #pragma GCC unroll 5
     for (int i = 1; i < N; ++i) all &= done[i];
   }
 #pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) d.w[i] = w[i];
-  d.converged = all;
+  for (int i = 0; i < N; ++i) d.Put(d.d.w[i], w[i]);
+  d.Put(d.d.converged, all);
 }
 
 // The proof, as InclusionRadii: the disc about w_i of radius n·|p(w_i)| / (|b_n| prod |w_i -
@@ -520,7 +487,7 @@ template <int N>
 // The scaled polynomial and the starting points of each problem of a block; a problem whose
 // roots lie too far apart for one scaling is left to the general solver's frames.
 template <int N>
-[[gnu::always_inline]] inline void Prepare(Chunk& d) {
+[[gnu::always_inline]] inline void Prepare(const View& d) {
   using namespace lanes;
   const Exponents<N> e = ExponentsOf<N>(d);
   ScaledLanes<N> p;
@@ -528,12 +495,12 @@ template <int N>
   Real slope[N];
   PolygonSlopes<N>(e, slope);
   ok &= slope[N - 1] - slope[0] <= kFrameSpan;
-  d.certified = ok;
-  d.scale_exponent = p.s;
+  d.Put(d.d.certified, ok);
+  d.Put(d.d.scale_exponent, p.s);
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) {
-    d.scaled[k] = p.b[k];
-    d.magnitudes[k] = p.magnitudes[k];
+    d.Put(d.d.scaled[k], p.b[k]);
+    d.Put(d.d.magnitudes[k], p.magnitudes[k]);
   }
 #pragma GCC unroll 5
   for (int r = 0; r < N; ++r) {
@@ -541,25 +508,25 @@ template <int N>
     const Real nearest = (slope[r] + 0x1.8p52) - 0x1.8p52;
     const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), p.s - nearest));
     const Real radius = PowerOfTwo(exponent);
-    d.w[r] = {radius * Circle<N>::kUnit[r][0], radius * Circle<N>::kUnit[r][1]};
+    d.Put(d.d.w[r], {radius * Circle<N>::kUnit[r][0], radius * Circle<N>::kUnit[r][1]});
   }
 }
 
 // From the converged roots of a block to its answers.
 template <int N>
-[[gnu::always_inline]] inline void Finish(Chunk& d) {
+[[gnu::always_inline]] inline void Finish(const View& d) {
   using namespace lanes;
   ScaledLanes<N> p;
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) {
-    p.b[k] = d.scaled[k];
-    p.magnitudes[k] = d.magnitudes[k];
+    p.b[k] = d.Get(d.d.scaled[k]);
+    p.magnitudes[k] = d.Get(d.d.magnitudes[k]);
   }
-  p.s = d.scale_exponent;
-  Mask ok = d.certified & d.converged;
+  p.s = d.Get(d.d.scale_exponent);
+  Mask ok = d.Get(d.d.certified) & d.Get(d.d.converged);
   Lanes w[N];
 #pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) w[i] = d.w[i];
+  for (int i = 0; i < N; ++i) w[i] = d.Get(d.d.w[i]);
     // Rounding noise limits the steps; one Newton step on the accurate value brings each root to
     // within about a unit of its double, and an exactly representable root onto it.
 #pragma GCC unroll 5
@@ -583,13 +550,13 @@ template <int N>
   for (int k = 0; k <= N; ++k) real &= p.b[k].im == 0;
   ok &= SettleReal<N>(real, w, radii);
   Sort<N>(w, radii);
-  d.unscaled = Unscale<N>(p, w, radii);
+  d.Put(d.d.unscaled, Unscale<N>(p, w, radii));
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    d.w[i] = w[i];
-    d.radii[i] = radii[i];
+    d.Put(d.d.w[i], w[i]);
+    d.Put(d.d.radii[i], radii[i]);
   }
-  d.certified = ok;
+  d.Put(d.d.certified, ok);
 }
 
 template <int N>
@@ -600,15 +567,13 @@ void SolveBlocks(std::span<LaneData> blocks, int count) {
       LaneData& d = blocks[b];
       for (int offset = 0; offset < kLanes && static_cast<int>(b) * kLanes + offset < count;
            offset += lanes::kWidth) {
-        Chunk c = Load(d, offset);
-        stage(c);
-        Store(c, d, offset);
+        stage(View{d, offset});
       }
     }
   };
-  each_chunk([](Chunk& c) { Prepare<N>(c); });
-  each_chunk([](Chunk& c) { Converge<N>(c); });
-  each_chunk([](Chunk& c) { Finish<N>(c); });
+  each_chunk([](const View& v) { Prepare<N>(v); });
+  each_chunk([](const View& v) { Converge<N>(v); });
+  each_chunk([](const View& v) { Finish<N>(v); });
 }
 
 }  // namespace
