@@ -182,7 +182,9 @@ class QuickPath {
         out = SolveGeneral(problems_[lane]);
       } else if (!roots.unscaled) {
         Roots scaled{};
-        for (int i = 0; i < n; ++i) scaled[i] = {roots.w[i], roots.radii[i], roots.scale_exponent};
+        for (int i = 0; i < n && i < 4; ++i) {
+          scaled[i] = {roots.w[i], roots.radii[i], roots.scale_exponent};
+        }
         out = Finished(scaled, n);
       } else {
         // Field by field: a whole CertifiedRoot built apart and copied makes the processor wait.
