@@ -13,7 +13,7 @@
 namespace {
 
 using kalvo::certified::LaneData;
-using Kernel = void (*)(std::span<LaneData>, int, int);
+using Kernel = void (*)(LaneData*, int, int, int);
 
 constexpr int kBlocks = 1024;
 
@@ -40,7 +40,7 @@ void Measure(benchmark::State& state, Kernel kernel, bool real) {
     state.PauseTiming();
     blocks = input;
     state.ResumeTiming();
-    kernel(blocks, kBlocks * kalvo::certified::kLanes, 4);
+    kernel(blocks.data(), kBlocks, kBlocks * kalvo::certified::kLanes, 4);
     benchmark::DoNotOptimize(blocks.data());
   }
   state.counters["per_equation"] = benchmark::Counter(

@@ -42,8 +42,10 @@ struct View {
 
 constexpr double kUnitRoundoff = 0x1p-53;
 
-// Random quartics converge in 4 to 6 sweeps from the polygon's circles; a lane still moving
-// after this many is left to the general solver rather than hold up the other seven.
+// Random quartics converge in 4 to 7 sweeps from the polygon's circles: after the first round
+// of sweeps, those still moving go on together; a problem still moving after the cap is left to
+// the general solver.
+constexpr int kFirstSweeps = 6;
 constexpr int kMaxSweeps = 16;
 
 // Roots within this many binary orders of each other share one scaling (as frames.h).
@@ -252,11 +254,9 @@ template <int N>
   }
 }
 
-// Sweeps a block's starting points to convergence. Few lanes need many more sweeps than the
-// rest, so that handing a converged lane the next problem saves little, and what it costs in
-// registers more than eats that up.
+// Up to `sweeps` sweeps from the places in w, every root moving again.
 template <int N>
-[[gnu::always_inline]] inline void Converge(const View& d) {
+[[gnu::always_inline]] inline void Converge(const View& d, int sweeps) {
   using namespace lanes;
   Lanes w[N];
   Mask done[N];
@@ -269,7 +269,7 @@ template <int N>
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) b[k] = d.Get(d.d.scaled[k]);
   Mask all{};
-  for (int sweep = 0; sweep < kMaxSweeps && Any(~all); ++sweep) {
+  for (int sweep = 0; sweep < sweeps && Any(~all); ++sweep) {
     Sweep<N>(b, w, done);
     all = done[0];
 #pragma GCC unroll 5
@@ -548,7 +548,8 @@ template <int N>
   Mask real = ~Mask{};
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) real &= p.b[k].im == 0;
-  ok &= SettleReal<N>(real, w, radii);
+  // Most batches are all real or all complex: the complex ones skip the work.
+  if (Any(real)) ok &= SettleReal<N>(real, w, radii);
   Sort<N>(w, radii);
   d.Put(d.d.unscaled, Unscale<N>(p, w, radii));
 #pragma GCC unroll 5
@@ -559,30 +560,63 @@ template <int N>
   d.Put(d.d.certified, ok);
 }
 
+// Copies what the steps need of problem `from` into lane `to` of another block, or back.
 template <int N>
-void SolveBlocks(std::span<LaneData> blocks, int count) {
+void CopySteps(const LaneData& from_block, int from, LaneData& to_block, int to) {
+  for (int k = 0; k <= N; ++k) {
+    to_block.scaled[k].re[to] = from_block.scaled[k].re[from];
+    to_block.scaled[k].im[to] = from_block.scaled[k].im[from];
+  }
+  for (int i = 0; i < N; ++i) {
+    to_block.w[i].re[to] = from_block.w[i].re[from];
+    to_block.w[i].im[to] = from_block.w[i].im[from];
+  }
+  to_block.converged[to] = from_block.converged[from];
+}
+
+template <int N>
+void SolveBlocks(LaneData* blocks, int block_count, int count) {
   // Chunks past the last problem stay as they are: a single problem costs one chunk.
   const auto each_chunk = [&](auto stage) {
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-      LaneData& d = blocks[b];
-      for (int offset = 0; offset < kLanes && static_cast<int>(b) * kLanes + offset < count;
+    for (int b = 0; b < block_count; ++b) {
+      for (int offset = 0; offset < kLanes && b * kLanes + offset < count;
            offset += lanes::kWidth) {
-        stage(View{d, offset});
+        stage(View{blocks[b], offset});
       }
     }
   };
   each_chunk([](const View& v) { Prepare<N>(v); });
-  each_chunk([](const View& v) { Converge<N>(v); });
+  // A chunk sweeps until its slowest lane converged, and a few lanes need many more sweeps than
+  // the rest: after a first round the lanes still moving go on in chunks of their own.
+  each_chunk([](const View& v) { Converge<N>(v, kFirstSweeps); });
+  alignas(64) LaneData moving{};
+  int members[lanes::kWidth];
+  int m = 0;
+  const auto go_on = [&] {
+    for (int j = m; j < lanes::kWidth; ++j) CopySteps<N>(moving, 0, moving, j);
+    Converge<N>(View{moving, 0}, kMaxSweeps - kFirstSweeps);
+    for (int j = 0; j < m; ++j) {
+      CopySteps<N>(moving, j, blocks[members[j] / kLanes], members[j] % kLanes);
+    }
+    m = 0;
+  };
+  for (int q = 0; q < count; ++q) {
+    if (blocks[q / kLanes].converged[q % kLanes] != 0) continue;
+    CopySteps<N>(blocks[q / kLanes], q % kLanes, moving, m);
+    members[m++] = q;
+    if (m == lanes::kWidth) go_on();
+  }
+  if (m > 0) go_on();
   each_chunk([](const View& v) { Finish<N>(v); });
 }
 
 }  // namespace
 
-void KALVO_LANE_KERNEL(std::span<LaneData> blocks, int count, int degree) {
+void KALVO_LANE_KERNEL(LaneData* blocks, int block_count, int count, int degree) {
   switch (degree) {
-    case 2: SolveBlocks<2>(blocks, count); break;
-    case 3: SolveBlocks<3>(blocks, count); break;
-    default: SolveBlocks<4>(blocks, count); break;
+    case 2: SolveBlocks<2>(blocks, block_count, count); break;
+    case 3: SolveBlocks<3>(blocks, block_count, count); break;
+    default: SolveBlocks<4>(blocks, block_count, count); break;
   }
 }
 

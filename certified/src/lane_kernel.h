@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "lane_count.h"
 
@@ -35,12 +34,14 @@ struct alignas(64) LaneData {
   std::int64_t unscaled[kLanes];
 };
 
-// Solves the first `count` problems of the blocks, all of degree 2 to 4: scaling as Scale does;
-// Aberth–Ehrlich from the Newton polygon's circles to convergence; the inclusion radii and the
-// check that each problem's discs are pairwise disjoint; for real coefficients real roots made real
-// and the others exact conjugate pairs; then sorted, and unscaled where that is exact.
-void SolveLaneDataBaseline(std::span<LaneData> blocks, int count, int degree);  // x86-64
-void SolveLaneDataV3(std::span<LaneData> blocks, int count, int degree);        // x86-64-v3 (AVX2)
-void SolveLaneDataV4(std::span<LaneData> blocks, int count, int degree);  // x86-64-v4 (AVX-512)
+// Solves the first `count` problems of blocks[0..block_count), all of degree 2 to 4 (a pointer,
+// not a span: the variants instantiate no library template another file might share): scaling as
+// Scale does; Aberth–Ehrlich from the Newton polygon's circles to convergence; the inclusion radii
+// and the check that each problem's discs are pairwise disjoint; for real coefficients real roots
+// made real and the others exact conjugate pairs; then sorted, and unscaled where that is exact.
+void SolveLaneDataBaseline(LaneData* blocks, int block_count, int count, int degree);  // x86-64
+void SolveLaneDataV3(LaneData* blocks, int block_count, int count, int degree);  // x86-64-v3 (AVX2)
+void SolveLaneDataV4(LaneData* blocks, int block_count, int count,
+                     int degree);  // x86-64-v4 (AVX-512)
 
 }  // namespace kalvo::certified

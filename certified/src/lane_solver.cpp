@@ -9,7 +9,7 @@ namespace kalvo::certified {
 namespace {
 
 // The widest variant this processor runs.
-using Kernel = void (*)(std::span<LaneData>, int, int);
+using Kernel = void (*)(LaneData*, int, int, int);
 Kernel ChooseKernel() {
   __builtin_cpu_init();
   if (__builtin_cpu_supports("x86-64-v4")) return SolveLaneDataV4;
@@ -36,7 +36,7 @@ void SolveLanes(std::span<const std::span<const Complex>> problems, std::span<La
   for (int q = 0; q < static_cast<int>(blocks.size()) * kLanes; ++q) {
     Pack(problems[q < count ? q : 0], blocks[q / kLanes], q % kLanes);
   }
-  kSolveLaneData(blocks, count, n);
+  kSolveLaneData(blocks.data(), static_cast<int>(blocks.size()), count, n);
   for (int q = 0; q < count; ++q) {
     const LaneData& d = blocks[q / kLanes];
     const int lane = q % kLanes;

@@ -16,7 +16,7 @@
 namespace kalvo::certified {
 namespace {
 
-using Kernel = void (*)(std::span<LaneData>, int, int);
+using Kernel = void (*)(LaneData*, int, int, int);
 
 struct Variant {
   const char* name;
@@ -98,11 +98,13 @@ TEST_P(LaneKernelVariants, AgreeBitForBit) {
   const int n = GetParam();
   const auto rows = Rows(n, 397, 2026 + n);
   std::vector<LaneData> reference = Blocks(rows);
-  SolveLaneDataBaseline(reference, static_cast<int>(rows.size()), n);
+  SolveLaneDataBaseline(reference.data(), static_cast<int>(reference.size()),
+                        static_cast<int>(rows.size()), n);
   for (const Variant& variant : Variants()) {
     if (!variant.runs) continue;
     std::vector<LaneData> blocks = Blocks(rows);
-    variant.kernel(blocks, static_cast<int>(rows.size()), n);
+    variant.kernel(blocks.data(), static_cast<int>(blocks.size()), static_cast<int>(rows.size()),
+                   n);
     for (std::size_t q = 0; q < rows.size(); ++q) {
       EXPECT_EQ(Lane(blocks[q / kLanes], q % kLanes), Lane(reference[q / kLanes], q % kLanes))
           << variant.name << " differs from the baseline in problem " << q << " of degree " << n;
