@@ -45,18 +45,16 @@ void SolveRange(const CoefficientBatch& batch, RootsOutput output, std::int64_t 
   const int length = batch.row_length;
   std::vector<std::complex<double>> coefficients(kChunkRows * length);
   std::vector<CertifiedRoots> solved(kChunkRows);
-  std::array<std::complex<double>, 5> lowest_first;
   for (std::int64_t chunk = begin; chunk < end; chunk += kChunkRows) {
     if (first_bad_row.load(std::memory_order_relaxed) < begin) return;
     const std::int64_t rows = std::min(kChunkRows, end - chunk);
     for (std::int64_t r = 0; r < rows; ++r) {
-      if (!batch.ReadRow(chunk + r, lowest_first)) {
+      if (!batch.ReadRow(chunk + r, coefficients.data() + r * length)) {
         std::int64_t known = first_bad_row.load();
         while (chunk + r < known && !first_bad_row.compare_exchange_weak(known, chunk + r)) {
         }
         return;
       }
-      std::copy_n(lowest_first.begin(), length, coefficients.begin() + r * length);
     }
     SolveCertifiedRows(std::span(coefficients).first(rows * length), length,
                        std::span(solved).first(rows));

@@ -22,8 +22,7 @@ std::int64_t CoefficientBatch::RowCount() const {
   return count;
 }
 
-bool CoefficientBatch::ReadRow(std::int64_t row,
-                               std::array<std::complex<double>, 5>& lowest_first) const {
+bool CoefficientBatch::ReadRow(std::int64_t row, std::complex<double>* lowest_first) const {
   const std::byte* address = data;
   if (shape.size() == 1) {
     // The common stack of rows, without the divisions the general case needs.

@@ -1,7 +1,6 @@
 // A stack of coefficient rows as numpy lays it out: any strides, real or complex doubles.
 #pragma once
 
-#include <array>
 #include <complex>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +20,8 @@ struct CoefficientBatch {
 
   // Row `row` in C order of the batch axes, lowest power first as the solver takes it.
   // Returns false when a coefficient is not finite.
-  bool ReadRow(std::int64_t row, std::array<std::complex<double>, 5>& lowest_first) const;
+  // lowest_first holds row_length entries.
+  bool ReadRow(std::int64_t row, std::complex<double>* lowest_first) const;
 };
 
 }  // namespace kalvo::python

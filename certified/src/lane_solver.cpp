@@ -1,7 +1,7 @@
 #include "lane_solver.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
 
 #include "lane_kernel.h"
 
@@ -31,12 +31,14 @@ void Pack(std::span<const Complex> coefficients, LaneData& d, int lane) {
 void SolveLanes(std::span<const std::span<const Complex>> problems, std::span<LaneRoots> roots) {
   const int count = static_cast<int>(problems.size());
   const int n = static_cast<int>(problems.front().size()) - 1;
-  std::vector<LaneData> blocks((count + kLanes - 1) / kLanes);
+  // Not zeroed: the kernel writes every field before it reads it.
+  const int block_count = (count + kLanes - 1) / kLanes;
+  const auto blocks = std::make_unique_for_overwrite<LaneData[]>(block_count);
   // Lanes past the last problem repeat the first: every lane stays an ordinary problem.
-  for (int q = 0; q < static_cast<int>(blocks.size()) * kLanes; ++q) {
+  for (int q = 0; q < block_count * kLanes; ++q) {
     Pack(problems[q < count ? q : 0], blocks[q / kLanes], q % kLanes);
   }
-  kSolveLaneData(blocks.data(), static_cast<int>(blocks.size()), count, n);
+  kSolveLaneData(blocks.get(), block_count, count, n);
   for (int q = 0; q < count; ++q) {
     const LaneData& d = blocks[q / kLanes];
     const int lane = q % kLanes;
