@@ -377,11 +377,14 @@ template <int N>
     radii[i] = Select(isolated, radius, radii[i]);
     settled[i] = isolated | ~real;
   }
-  // partner[i][j]: j is the unsettled root nearest the mirror image of unsettled root i.
+  // partner[i][j]: j is the unsettled root nearest the mirror image of unsettled root i, at
+  // `nearest_place[i]`.
   Mask partner[N][N];
+  Lanes nearest_place[N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     Real nearest = Splat(__builtin_inf());
+    nearest_place[i] = w[i];
 #pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       partner[i][j] = Mask{};
@@ -390,35 +393,33 @@ template <int N>
       const Real distance2 = Norm(w[i] - mirror);
       const Mask nearer = ~settled[i] & ~settled[j] & (distance2 < nearest);
       nearest = Select(nearer, distance2, nearest);
+      nearest_place[i] = Select(nearer, w[j], nearest_place[i]);
 #pragma GCC unroll 5
       for (int k = 0; k < j; ++k) partner[i][k] &= ~nearer;
       partner[i][j] = nearer;
     }
   }
+  // Each root of a pair moves to the mean of itself and its partner's mirror image: the two
+  // places are exact conjugates.
   Mask ok = ~Mask{};
+  Lanes centre[N];
+  Real grown[N];
+  Mask paired[N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    Mask paired = settled[i];
+    paired[i] = Mask{};
 #pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
-      if (j != i) paired |= partner[i][j] & partner[j][i];
+      if (j != i) paired[i] |= partner[i][j] & partner[j][i];
     }
-    ok &= paired;
+    ok &= settled[i] | paired[i];
+    centre[i] = {0.5 * (w[i].re + nearest_place[i].re), 0.5 * (w[i].im - nearest_place[i].im)};
+    grown[i] = Grown(radii[i], MagnitudeAbove(w[i] - centre[i]));
   }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-#pragma GCC unroll 5
-    for (int j = i + 1; j < N; ++j) {
-      const Mask pair = partner[i][j] & partner[j][i];
-      const Lanes centre = {0.5 * (w[i].re + w[j].re), 0.5 * (w[i].im - w[j].im)};
-      const Lanes mirror = {centre.re, -centre.im};
-      const Real radius_i = Grown(radii[i], MagnitudeAbove(w[i] - centre));
-      const Real radius_j = Grown(radii[j], MagnitudeAbove(w[j] - mirror));
-      w[i] = Select(pair, centre, w[i]);
-      w[j] = Select(pair, mirror, w[j]);
-      radii[i] = Select(pair, radius_i, radii[i]);
-      radii[j] = Select(pair, radius_j, radii[j]);
-    }
+    w[i] = Select(paired[i], centre[i], w[i]);
+    radii[i] = Select(paired[i], grown[i], radii[i]);
   }
   return ok;
 }
