@@ -6,14 +6,17 @@
 namespace kalvo::certified {
 namespace {
 
-// Distances at least this large keep a product of three in the normal range.
+// Distances between these keep a product of three in the normal range: a product that
+// overflowed would make the radius 0.
 constexpr double kNormalDistance = 0x1p-300;
+constexpr double kLargestNormalDistance = 0x1p300;
 
 // n·numerator / (lead · prod distances), rounded up, with the product's exponent kept apart
 // where the product would leave the normal range.
 double Quotient(int n, double numerator, double lead, std::span<const double> distances) {
-  const bool normal = std::all_of(distances.begin(), distances.end(),
-                                  [](double d) { return d >= kNormalDistance; });
+  const bool normal = std::all_of(distances.begin(), distances.end(), [](double d) {
+    return d >= kNormalDistance && d <= kLargestNormalDistance;
+  });
   if (normal) {
     double denominator = lead;
     for (const double d : distances) denominator *= d;

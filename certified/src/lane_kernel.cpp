@@ -51,8 +51,9 @@ constexpr int kMaxSweeps = 16;
 // Roots within this many binary orders of each other share one scaling (as frames.h).
 constexpr double kFrameSpan = 60;
 
-// Inclusion radii divide by products of three distances: kept in the normal range.
+// Inclusion radii divide by products of three distances: kept in the normal range, and finite.
 constexpr double kNormalDistance = 0x1p-300;
+constexpr double kLargestDistance = 0x1p300;
 
 // The lanes' polynomials scaled as Scale does: the caller's p(2^s·w)·2^f with the leading
 // coefficient's magnitude in [1, 2) and no coefficient larger.
@@ -297,7 +298,7 @@ template <int N>
 #pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
       distance[i][j] = distance[j][i] = RoundDown(Magnitude(w[i] - w[j], in_range));
-      ok &= in_range & (distance[i][j] >= kNormalDistance);
+      ok &= in_range & (distance[i][j] >= kNormalDistance) & (distance[i][j] <= kLargestDistance);
     }
   }
 #pragma GCC unroll 5
