@@ -172,7 +172,7 @@ class QuickPath {
 
   void Flush() {
     if (count_ == 0) return;
-    std::array<certified::LaneRoots, kCapacity> solved;
+    std::vector<certified::LaneRoots> solved(count_);
     certified::SolveLanes(std::span(problems_.data(), count_), solved);
     const int n = static_cast<int>(problems_.front().size()) - 1;
     for (int lane = 0; lane < count_; ++lane) {
@@ -203,8 +203,9 @@ class QuickPath {
   std::span<CertifiedRoots> out_;
   // Enough that lanes seldom wait for work at the end.
   static constexpr int kCapacity = 16 * certified::kLanes;
-  std::array<std::span<const Complex>, kCapacity> problems_{};
-  std::array<std::size_t, kCapacity> indices_{};
+  // Not initialised: a call with one row should not pay for clearing them.
+  std::array<std::span<const Complex>, kCapacity> problems_;
+  std::array<std::size_t, kCapacity> indices_;
   int count_ = 0;
 };
 
