@@ -1,6 +1,5 @@
 #include "lane_solver.h"
 
-#include <cmath>
 #include <memory>
 
 #include "lane_kernel.h"

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "lane_count.h"
-#include "polynomial.h"
+#include "arithmetic.h"
 
 namespace kalvo::certified {
 
