@@ -51,7 +51,6 @@ void Measure(benchmark::State& state, Kernel kernel, bool real) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  __builtin_cpu_init();
   struct Variant {
     const char* name;
     Kernel kernel;
@@ -59,8 +58,8 @@ int main(int argc, char** argv) {
   };
   const Variant variants[] = {
       {"baseline", kalvo::certified::SolveLaneDataBaseline, true},
-      {"x86-64-v3", kalvo::certified::SolveLaneDataV3, __builtin_cpu_supports("x86-64-v3") != 0},
-      {"x86-64-v4", kalvo::certified::SolveLaneDataV4, __builtin_cpu_supports("x86-64-v4") != 0},
+      {"avx2", kalvo::certified::SolveLaneDataV3, kalvo::certified::ProcessorRunsV3()},
+      {"avx512", kalvo::certified::SolveLaneDataV4, kalvo::certified::ProcessorRunsV4()},
   };
   for (const bool real : {true, false}) {
     for (const Variant& variant : variants) {

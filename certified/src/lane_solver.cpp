@@ -10,10 +10,8 @@ namespace {
 // The widest variant this processor runs.
 using Kernel = void (*)(LaneData*, int, int, int);
 Kernel ChooseKernel() {
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("x86-64-v4")) return SolveLaneDataV4;
-  if (__builtin_cpu_supports("x86-64-v3")) return SolveLaneDataV3;
-  return SolveLaneDataBaseline;
+  if (ProcessorRunsV4()) return SolveLaneDataV4;
+  return ProcessorRunsV3() ? SolveLaneDataV3 : SolveLaneDataBaseline;
 }
 
 const Kernel kSolveLaneData = ChooseKernel();
@@ -26,6 +24,19 @@ void Pack(std::span<const Complex> coefficients, LaneData& d, int lane) {
 }
 
 }  // namespace
+
+// Each variant is built for exactly the features checked here, by names GCC and Clang both know.
+bool ProcessorRunsV3() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+}
+
+bool ProcessorRunsV4() {
+  __builtin_cpu_init();
+  return ProcessorRunsV3() && __builtin_cpu_supports("avx512f") &&
+         __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
+         __builtin_cpu_supports("avx512bw");
+}
 
 void SolveLanes(std::span<const std::span<const Complex>> problems, std::span<LaneRoots> roots) {
   const int count = static_cast<int>(problems.size());

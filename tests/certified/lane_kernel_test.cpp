@@ -25,10 +25,9 @@ struct Variant {
 };
 
 std::vector<Variant> Variants() {
-  __builtin_cpu_init();
   return {{"baseline", SolveLaneDataBaseline, true},
-          {"v3", SolveLaneDataV3, __builtin_cpu_supports("x86-64-v3") != 0},
-          {"v4", SolveLaneDataV4, __builtin_cpu_supports("x86-64-v4") != 0}};
+          {"v3", SolveLaneDataV3, ProcessorRunsV3()},
+          {"v4", SolveLaneDataV4, ProcessorRunsV4()}};
 }
 
 // Rows of degree n: random parts uniform in [-100, 100], every fourth row real, some with
