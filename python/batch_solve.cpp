@@ -28,14 +28,11 @@ void WriteRow(const CertifiedRoots& solved, int width, std::int64_t row, RootsOu
   const std::int64_t first = row * width;
   constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
   for (int i = 0; i < width; ++i) {
-    const CertifiedRoot& root = solved.roots[i];
-    // Nearly every root is a plain double already.
-    const DoubleRangeRoot plain =
-        i >= solved.count ? DoubleRangeRoot{{kNan, kNan}, std::numeric_limits<double>::infinity()}
-        : root.exponent == 0 ? DoubleRangeRoot{root.value, root.radius}
-                             : ToDoubleRange(root);
-    output.roots[first + i] = plain.value;
-    if (output.radii != nullptr) output.radii[first + i] = plain.radius;
+    const DoubleRangeRoot root =
+        i < solved.count ? ToDoubleRange(solved.roots[i])
+                         : DoubleRangeRoot{{kNan, kNan}, std::numeric_limits<double>::infinity()};
+    output.roots[first + i] = root.value;
+    if (output.radii != nullptr) output.radii[first + i] = root.radius;
   }
 }
 

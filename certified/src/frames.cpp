@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "newton_polygon.h"
 #include "polynomial.h"
 
 namespace kalvo::certified {
@@ -21,19 +20,35 @@ Frames SplitIntoFrames(std::span<const Complex> c) {
     high = std::max(high, Exponent(z));
   }
   if (2 * (high - low) <= kFrameSpan) return {1, {Frame{0, n, 0}}};
-  const NewtonPolygon polygon = NewtonPolygonOf(c);
+  // Upper convex hull of the points (k, exponent of c_k); each edge from k1 to k2 stands for
+  // k2 - k1 roots of modulus about 2^((e1 - e2) / (k2 - k1)), growing along the hull.
+  std::array<int, 5> hull{};
+  std::array<int, 5> height{};
+  int size = 0;
+  for (int k = 0; k <= n; ++k) {
+    if (c[k] == Complex(0)) continue;
+    const int e = Exponent(c[k]);
+    while (size >= 2 && (height[size - 1] - height[size - 2]) * (k - hull[size - 1]) <=
+                            (e - height[size - 1]) * (hull[size - 1] - hull[size - 2])) {
+      --size;
+    }
+    hull[size] = k;
+    height[size] = e;
+    ++size;
+  }
   Frames frames;
   double first_slope = 0;
-  for (int i = 0; i < polygon.count; ++i) {
-    const PolygonEdge& edge = polygon.edges[i];
-    const int top = static_cast<int>(std::ceil(edge.slope)) + 1;
-    if (frames.count > 0 && edge.slope - first_slope <= kFrameSpan) {
+  for (int i = 0; i + 1 < size; ++i) {
+    const double slope =
+        static_cast<double>(height[i] - height[i + 1]) / static_cast<double>(hull[i + 1] - hull[i]);
+    const int top = static_cast<int>(std::ceil(slope)) + 1;
+    if (frames.count > 0 && slope - first_slope <= kFrameSpan) {
       Frame& last = frames.frames[frames.count - 1];
-      last.count = edge.to - last.lowest;
+      last.count = hull[i + 1] - last.lowest;
       last.scale_exponent = top;
     } else {
-      frames.frames[frames.count++] = {edge.from, edge.to - edge.from, top};
-      first_slope = edge.slope;
+      frames.frames[frames.count++] = {hull[i], hull[i + 1] - hull[i], top};
+      first_slope = slope;
     }
   }
   return frames;

@@ -40,6 +40,7 @@ struct View {
 // Every loop over roots and coefficients below is unrolled, so that each root's lanes stay in
 // registers rather than in arrays indexed at run time.
 
+// arithmetic.h's, restated: its inline functions must not be built in these variant objects.
 constexpr double kUnitRoundoff = 0x1p-53;
 
 // Random quartics converge in 4 to 7 sweeps from the polygon's circles: after the first round

@@ -46,7 +46,7 @@ std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
       case 5:
         c = {1, -2, 1};
         c.resize(n + 1);
-        break;  // a double root 1, padded with zeros
+        break;  // (z - 1)^2 at degree 2, plus z^n above it
       case 6: c[1] = 0; break;
       default: break;
     }
