@@ -163,9 +163,12 @@ template <int N>
   }
 }
 
-// Starting points: root r of n on the circle of its polygon edge, at angle 0.7 + 2πr/n, so that
+// Starting points: root r of n on the circle of its polygon edge, at angle a + 2πr/n, so that
 // no two coincide and no symmetry of the problem holds them: points of a real polynomial
-// mirrored about the axis would stay mirrored under every step.
+// mirrored about the axis would stay mirrored under every step, and points near such a mirror
+// image take sweeps to break away. a = 0.7 for n = 2 and 3; for n = 4 it is π/8, midway between
+// the angles whose points mirror about the real or the imaginary axis (0.7, near π/4, cost
+// random real quartics one sweep in eight).
 template <int N>
 struct Circle;
 template <>
@@ -181,10 +184,10 @@ struct Circle<3> {
 };
 template <>
 struct Circle<4> {
-  static constexpr double kUnit[4][2] = {{0.7648421872844885, 0.644217687237691},
-                                         {-0.6442176872376911, 0.7648421872844884},
-                                         {-0.7648421872844884, -0.6442176872376911},
-                                         {0.644217687237691, -0.7648421872844884}};
+  static constexpr double kUnit[4][2] = {{0.9238795325112867, 0.3826834323650898},
+                                         {-0.3826834323650898, 0.9238795325112867},
+                                         {-0.9238795325112867, -0.3826834323650898},
+                                         {0.3826834323650898, -0.9238795325112867}};
 };
 
 // p(w) to about twice the working precision: Horner's scheme with every rounding error kept
@@ -379,6 +382,11 @@ template <int N>
     radii[i] = Select(isolated, radius, radii[i]);
     settled[i] = isolated | ~real;
   }
+  // Real-rooted batches have nothing to pair.
+  Mask all_settled = settled[0];
+#pragma GCC unroll 5
+  for (int i = 1; i < N; ++i) all_settled &= settled[i];
+  if (!Any(~all_settled)) return ~Mask{};
   // partner[i][j]: j is the unsettled root nearest the mirror image of unsettled root i, at
   // `nearest_place[i]`.
   Mask partner[N][N];
