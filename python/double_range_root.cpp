@@ -5,8 +5,7 @@
 
 namespace kalvo::python {
 
-DoubleRangeRoot ToDoubleRange(const CertifiedRoot& root) {
-  if (root.exponent == 0) return {root.value, root.radius};
+DoubleRangeRoot ScaledToDoubleRange(const CertifiedRoot& root) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const std::complex<double> value{std::ldexp(root.value.real(), root.exponent),
                                    std::ldexp(root.value.imag(), root.exponent)};

@@ -12,9 +12,15 @@ struct DoubleRangeRoot {
   double radius;
 };
 
-// A root beyond the largest double keeps its direction: the parts that overflow become
-// infinities of their sign, and the radius is infinite. A root below the normal range is
-// rounded to the nearest (subnormal or zero) parts, and its radius grows to cover that rounding.
-DoubleRangeRoot ToDoubleRange(const CertifiedRoot& root);
+// The root as doubles. A root beyond the largest double keeps its direction: the parts that
+// overflow become infinities of their sign, and the radius is infinite. A root below the normal
+// range is rounded to the nearest (subnormal or zero) parts, and its radius grows to cover that
+// rounding. Inline, as almost every root needs nothing done; the rest take the call.
+DoubleRangeRoot ScaledToDoubleRange(const CertifiedRoot& root);  // exponent != 0
+
+inline DoubleRangeRoot ToDoubleRange(const CertifiedRoot& root) {
+  if (root.exponent == 0) return {root.value, root.radius};
+  return ScaledToDoubleRange(root);
+}
 
 }  // namespace kalvo::python
