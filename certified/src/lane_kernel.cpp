@@ -116,7 +116,10 @@ template <int N>
     const Lanes c = d.Get(d.d.coefficients[k]);
     p.b[k] = {c.re * up, c.im * up};
     ok &= (p.b[k].re * down == c.re) & (p.b[k].im * down == c.im);
-    p.magnitudes[k] = Select(p.b[k].im == 0, Abs(p.b[k].re), RoundUp(MagnitudeAbove(p.b[k])));
+    const Mask real = p.b[k].im == 0;
+    // Real batches skip the square roots.
+    p.magnitudes[k] =
+        Any(~real) ? Select(real, Abs(p.b[k].re), RoundUp(MagnitudeAbove(p.b[k]))) : Abs(p.b[k].re);
   }
   return ok;
 }
@@ -215,6 +218,21 @@ template <int N>
   return r + errors;
 }
 
+// p(w) and p'(w) by Horner's scheme, the derivative's first step being b_n itself rather than
+// 0·w + b_n.
+template <int N>
+[[gnu::always_inline]] inline void Horner(const Lanes (&b)[N + 1], Lanes w, Lanes& value,
+                                          Lanes& derivative) {
+  using namespace lanes;
+  derivative = b[N];
+  value = Mul(b[N], w) + b[N - 1];
+#pragma GCC unroll 5
+  for (int k = N - 2; k >= 0; --k) {
+    derivative = Mul(derivative, w) + value;
+    value = Mul(value, w) + b[k];
+  }
+}
+
 // One Aberth–Ehrlich sweep, each root stepping from the places all roots had at its start, so
 // that the steps run side by side rather than wait for each other. A root stops after a step
 // below 2^-28 of its modulus: convergence is cubic, so that step left it within rounding noise.
@@ -224,15 +242,7 @@ template <int N>
   Lanes v[N];
   Lanes derivative[N];
 #pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) {
-    v[i] = b[N];
-    derivative[i] = {Splat(0), Splat(0)};
-#pragma GCC unroll 5
-    for (int k = N - 1; k >= 0; --k) {
-      derivative[i] = Mul(derivative[i], w[i]) + v[i];
-      v[i] = Mul(v[i], w[i]) + b[k];
-    }
-  }
+  for (int i = 0; i < N; ++i) Horner<N>(b, w[i], v[i], derivative[i]);
   // sum_j 1/(w_i - w_j) from the reciprocals of the differences, each shared by a pair.
   Lanes inverse[N][N];
 #pragma GCC unroll 5
@@ -542,13 +552,9 @@ template <int N>
     // within about a unit of its double, and an exactly representable root onto it.
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    Lanes derivative = {Splat(0), Splat(0)};
-    Lanes v = p.b[N];
-#pragma GCC unroll 5
-    for (int k = N - 1; k >= 0; --k) {
-      derivative = Mul(derivative, w[i]) + v;
-      v = Mul(v, w[i]) + p.b[k];
-    }
+    Lanes v;
+    Lanes derivative;
+    Horner<N>(p.b, w[i], v, derivative);
     const Lanes newton = Div(AccurateValue<N>(p, w[i]), derivative);
     const Mask small = IsFinite(newton) & (Norm(newton) <= 0x1p-60 * Norm(w[i]));
     w[i] = Select(small, w[i] - newton, w[i]);

@@ -35,13 +35,11 @@ KALVO_LANES Lanes operator-(Lanes a, Lanes b) { return {a.re - b.re, a.im - b.im
 KALVO_LANES Lanes Mul(Lanes a, Lanes b) {
   return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
-// NaN where the divisor's squared modulus is 0, as certified::Div.
+// As certified::Div where the divisor's squared modulus is nonzero; not finite where it is 0,
+// where certified::Div gives NaN: the kernel takes no quotient that is not finite.
 KALVO_LANES Lanes Div(Lanes a, Lanes b) {
   const Real d = b.re * b.re + b.im * b.im;
-  const Real nan = Splat(__builtin_nan(""));
-  const Mask zero = d == 0;
-  return {Select(zero, nan, (a.re * b.re + a.im * b.im) / d),
-          Select(zero, nan, (a.im * b.re - a.re * b.im) / d)};
+  return {(a.re * b.re + a.im * b.im) / d, (a.im * b.re - a.re * b.im) / d};
 }
 KALVO_LANES Lanes Select(Mask m, Lanes a, Lanes b) {
   return {Select(m, a.re, b.re), Select(m, a.im, b.im)};
