@@ -162,50 +162,40 @@ CertifiedRoots SolveGeneral(std::span<const Complex> coefficients) {
 // certify go to the general solver.
 class QuickPath {
  public:
-  explicit QuickPath(std::span<CertifiedRoots> out) : out_(out) {}
-
-  void Add(std::span<const Complex> row, std::size_t index) {
-    indices_[count_] = index;
+  void Add(std::span<const Complex> row, CertifiedRoots& answer) {
+    answers_[count_] = &answer;
     problems_[count_++] = row;
     if (count_ == kCapacity) Flush();
   }
 
   void Flush() {
     if (count_ == 0) return;
-    std::vector<certified::LaneRoots> solved(count_);
-    certified::SolveLanes(std::span(problems_.data(), count_), solved);
-    const int n = static_cast<int>(problems_.front().size()) - 1;
-    for (int lane = 0; lane < count_; ++lane) {
-      const certified::LaneRoots& roots = solved[lane];
-      CertifiedRoots& out = out_[indices_[lane]];
-      if (!roots.certified) {
-        out = SolveGeneral(problems_[lane]);
-      } else if (!roots.unscaled) {
-        Roots scaled{};
-        for (int i = 0; i < n && i < 4; ++i) {
-          scaled[i] = {roots.w[i], roots.radii[i], roots.scale_exponent};
-        }
-        out = Finished(scaled, n);
-      } else {
-        // Field by field: a whole CertifiedRoot built apart and copied makes the processor wait.
-        out.count = n;
+    const auto problems = std::span(problems_.data(), count_);
+    certified::SolveLanes(problems, std::span(answers_.data(), count_),
+                          std::span(outcomes_.data(), count_));
+    for (int q = 0; q < count_; ++q) {
+      CertifiedRoots& answer = *answers_[q];
+      if (outcomes_[q] == certified::LaneOutcome::kUncertified) {
+        answer = SolveGeneral(problems[q]);
+      } else if (outcomes_[q] == certified::LaneOutcome::kScaled) {
+        Roots scaled;
         for (int i = 0; i < 4; ++i) {
-          out.roots[i].value = i < n ? roots.w[i] : Complex(0);
-          out.roots[i].radius = i < n ? roots.radii[i] : 0;
-          out.roots[i].exponent = 0;
+          const CertifiedRoot& root = answer.roots[i];
+          scaled[i] = {root.value, root.radius, root.exponent};
         }
+        answer = Finished(scaled, answer.count);
       }
     }
     count_ = 0;
   }
 
  private:
-  std::span<CertifiedRoots> out_;
   // Enough that lanes seldom wait for work at the end.
   static constexpr int kCapacity = 16 * certified::kLanes;
   // Not initialised: a call with one row should not pay for clearing them.
   std::array<std::span<const Complex>, kCapacity> problems_;
-  std::array<std::size_t, kCapacity> indices_;
+  std::array<CertifiedRoots*, kCapacity> answers_;
+  std::array<certified::LaneOutcome, kCapacity> outcomes_;
   int count_ = 0;
 };
 
@@ -228,13 +218,13 @@ void SolveCertifiedRows(std::span<const std::complex<double>> coefficients, int 
                         std::span<CertifiedRoots> roots) {
   CheckRows(coefficients, row_length, roots.size());
   // One queue for each degree 2, 3 and 4, as the lanes share a degree.
-  std::array<QuickPath, 3> quick{QuickPath(roots), QuickPath(roots), QuickPath(roots)};
+  std::array<QuickPath, 3> quick;
   for (std::size_t r = 0; r < roots.size(); ++r) {
     const auto row = coefficients.subspan(r * row_length, row_length);
     // The quick path takes degree 2 to 4 with every root nonzero.
     const int n = DegreeOf(row);
     if (n >= 2 && row[0] != Complex(0)) {
-      quick[n - 2].Add(row.first(n + 1), r);
+      quick[n - 2].Add(row.first(n + 1), roots[r]);
     } else {
       roots[r] = SolveGeneral(row);
     }

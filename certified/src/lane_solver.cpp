@@ -38,7 +38,8 @@ bool ProcessorRunsV4() {
          __builtin_cpu_supports("avx512bw");
 }
 
-void SolveLanes(std::span<const std::span<const Complex>> problems, std::span<LaneRoots> roots) {
+void SolveLanes(std::span<const std::span<const Complex>> problems,
+                std::span<CertifiedRoots* const> answers, std::span<LaneOutcome> outcomes) {
   const int count = static_cast<int>(problems.size());
   const int n = static_cast<int>(problems.front().size()) - 1;
   // Not zeroed: the kernel writes every field before it reads it.
@@ -52,13 +53,20 @@ void SolveLanes(std::span<const std::span<const Complex>> problems, std::span<La
   for (int q = 0; q < count; ++q) {
     const LaneData& d = blocks[q / kLanes];
     const int lane = q % kLanes;
-    LaneRoots& out = roots[q];
-    out.certified = d.certified[lane] != 0;
-    out.unscaled = d.unscaled[lane] != 0;
-    out.scale_exponent = static_cast<int>(d.scale_exponent[lane]);
-    for (int i = 0; i < n; ++i) {
-      out.w[i] = {d.w[i].re[lane], d.w[i].im[lane]};
-      out.radii[i] = d.radii[i][lane];
+    if (d.certified[lane] == 0) {
+      outcomes[q] = LaneOutcome::kUncertified;
+      continue;
+    }
+    const bool unscaled = d.unscaled[lane] != 0;
+    outcomes[q] = unscaled ? LaneOutcome::kAnswered : LaneOutcome::kScaled;
+    const int exponent = unscaled ? 0 : static_cast<int>(d.scale_exponent[lane]);
+    // Field by field: a whole CertifiedRoot built apart and copied makes the processor wait.
+    CertifiedRoots& out = *answers[q];
+    out.count = n;
+    for (int i = 0; i < 4; ++i) {
+      out.roots[i].value = i < n ? Complex(d.w[i].re[lane], d.w[i].im[lane]) : Complex(0);
+      out.roots[i].radius = i < n ? d.radii[i][lane] : 0;
+      out.roots[i].exponent = i < n ? exponent : 0;
     }
   }
 }

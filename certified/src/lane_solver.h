@@ -4,26 +4,27 @@
 // the general solver.
 #pragma once
 
-#include <array>
+#include <kalvo/certified_roots.h>
+
+#include <cstdint>
 #include <span>
 
-#include "lane_count.h"
 #include "arithmetic.h"
+#include "lane_count.h"
 
 namespace kalvo::certified {
 
-struct LaneRoots {
-  bool certified = false;  // false: nothing below is meaningful
-  bool unscaled = false;   // w and radii are in the caller's units, else in those of
-                           // 2^scale_exponent
-  int scale_exponent = 0;
-  std::array<Complex, 4> w{};     // all roots of the lane's polynomial, sorted as the caller's
-  std::array<double, 4> radii{};  // proved inclusion radii, discs grown only where a real
-                                  // polynomial's roots were made real or conjugate
+// What the lanes made of a problem.
+enum class LaneOutcome : std::uint8_t {
+  kAnswered,     // its answer is written, as SolveCertified gives it
+  kScaled,       // certified, but not every root is a double in the caller's units: the sorted
+                 // roots and radii are written in units of 2^exponent, all with the same exponent
+  kUncertified,  // nothing is written
 };
 
 // Problems of one degree 2 to 4, each the caller's coefficients c[0..n], lowest power first,
-// with c[0] and c[n] nonzero; roots[q] gets the answer to problems[q].
-void SolveLanes(std::span<const std::span<const Complex>> problems, std::span<LaneRoots> roots);
+// with c[0] and c[n] nonzero; *answers[q] and outcomes[q] get what became of problems[q].
+void SolveLanes(std::span<const std::span<const Complex>> problems,
+                std::span<CertifiedRoots* const> answers, std::span<LaneOutcome> outcomes);
 
 }  // namespace kalvo::certified

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <complex>
 #include <cstdint>
@@ -119,11 +120,12 @@ TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
   for (auto& row : rows)
     for (Complex& z : row) z = {part(random), part(random)};
   std::vector<std::span<const Complex>> problems(rows.begin(), rows.end());
-  std::vector<LaneRoots> roots(rows.size());
-  SolveLanes(problems, roots);
-  int certified = 0;
-  for (const LaneRoots& r : roots) certified += r.certified;
-  EXPECT_GE(certified, 990);
+  std::vector<CertifiedRoots> answers(rows.size());
+  std::vector<CertifiedRoots*> answer_places;
+  for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
+  std::vector<LaneOutcome> outcomes(rows.size());
+  SolveLanes(problems, answer_places, outcomes);
+  EXPECT_GE(std::count(outcomes.begin(), outcomes.end(), LaneOutcome::kAnswered), 990);
 }
 
 INSTANTIATE_TEST_SUITE_P(Degrees, LaneKernelVariants, ::testing::Values(2, 3, 4));
