@@ -112,20 +112,25 @@ TEST_P(LaneKernelVariants, AgreeBitForBit) {
   }
 }
 
+// Real rows too: their starting points must not keep a real polynomial's roots on the axis or
+// mirrored about it, or its conjugate pairs are never reached.
 TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
   const int n = GetParam();
-  std::mt19937_64 random(7 + n);
-  std::uniform_real_distribution<double> part(-100, 100);
-  std::vector<std::vector<Complex>> rows(1000, std::vector<Complex>(n + 1));
-  for (auto& row : rows)
-    for (Complex& z : row) z = {part(random), part(random)};
-  std::vector<std::span<const Complex>> problems(rows.begin(), rows.end());
-  std::vector<CertifiedRoots> answers(rows.size());
-  std::vector<CertifiedRoots*> answer_places;
-  for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
-  std::vector<LaneOutcome> outcomes(rows.size());
-  SolveLanes(problems, answer_places, outcomes);
-  EXPECT_GE(std::count(outcomes.begin(), outcomes.end(), LaneOutcome::kAnswered), 990);
+  for (const bool real : {false, true}) {
+    std::mt19937_64 random(7 + n);
+    std::uniform_real_distribution<double> part(-100, 100);
+    std::vector<std::vector<Complex>> rows(1000, std::vector<Complex>(n + 1));
+    for (auto& row : rows)
+      for (Complex& z : row) z = {part(random), real ? 0 : part(random)};
+    std::vector<std::span<const Complex>> problems(rows.begin(), rows.end());
+    std::vector<CertifiedRoots> answers(rows.size());
+    std::vector<CertifiedRoots*> answer_places;
+    for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
+    std::vector<LaneOutcome> outcomes(rows.size());
+    SolveLanes(problems, answer_places, outcomes);
+    EXPECT_GE(std::count(outcomes.begin(), outcomes.end(), LaneOutcome::kAnswered), 990)
+        << (real ? "real" : "complex") << " rows of degree " << n;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Degrees, LaneKernelVariants, ::testing::Values(2, 3, 4));
