@@ -46,7 +46,7 @@ constexpr double kUnitRoundoff = 0x1p-53;
 // Random quartics converge in 4 to 7 sweeps from the polygon's circles: after the first round
 // of sweeps, those still moving go on together; a problem still moving after the cap is left to
 // the general solver.
-constexpr int kFirstSweeps = 6;
+constexpr int kFirstSweeps = 5;
 constexpr int kMaxSweeps = 16;
 
 // Roots within this many binary orders of each other share one scaling (as frames.h).
