@@ -235,6 +235,7 @@ const HardRow kHardRows[] = {
     {"huge coefficients", {1e300, 3e300, 2e300}, {}},
     {"huge quartic", {1e300, -2e300, 3e300, 1e300, 2e300}, {}},
     {"huge leading coefficient", {1, 0, 0, 0, 1e300}, {}},
+    {"roots below the normal range", {0x1p-1022, 0, 0x1.ep1022}, {}},
     {"complex quartic", {Complex(1, 2), Complex(-3, 0.5), Complex(0, 1), 1, Complex(2, -1)}, {}},
     {"complex cubic", {Complex(0, 1), Complex(2, -2), Complex(-1, 3), Complex(0.5, 0.25)}, {}},
     {"conjugate pair and real roots", {6, -5, 1, -5, 1}, {}},
@@ -272,6 +273,14 @@ TEST(RowsTest, HardRowsKeepThePromise) {
     // Arb cannot isolate a multiple root 0 and the other roots have no exact form.
     if (c[0] == Complex(0) && c[1] == Complex(0) && row.exact_roots.empty()) continue;
     EXPECT_EQ(GuaranteeViolation(answers[r], TrueRoots(c, row.exact_roots)), "") << row.name;
+    // A root with an exponent of its own has its larger part in [1, 2).
+    for (int i = 0; i < answers[r].count; ++i) {
+      const CertifiedRoot& root = answers[r].roots[i];
+      const double larger = std::max(std::abs(root.value.real()), std::abs(root.value.imag()));
+      if (root.exponent != 0) {
+        EXPECT_TRUE(larger >= 1 && larger < 2) << row.name << ", root " << i;
+      }
+    }
   }
 }
 
