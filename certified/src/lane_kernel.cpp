@@ -199,8 +199,8 @@ struct Circle<4> {
 // A root alone on its polygon edge starts instead at the root of the edge's own two terms,
 // -b_r/b_(r+1), which is close when the moduli lie well apart, turned by 0.2 radians, one way for
 // even r and the other for odd: real starts of a real polynomial would stay real and never reach
-// a conjugate pair, and a pair the polygon split starts near its own mirror image. Spread roots
-// take a sixth fewer sweeps. kTurn holds cos 0.2, then sin 0.2 and -sin 0.2.
+// a conjugate pair, and a pair the polygon split starts near its own mirror image. Rows with roots
+// of very different sizes take about 15% fewer sweeps. kTurn: cos 0.2, then ±sin 0.2.
 constexpr double kTurn[3] = {0.9800665778412416, 0.19866933079506122, -0.19866933079506122};
 
 // p(w) to about twice the working precision: Horner's scheme with every rounding error kept
@@ -541,8 +541,8 @@ template <int N>
     const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), p.s - nearest));
     const Real radius = PowerOfTwo(exponent);
     const Lanes on_circle = {radius * Circle<N>::kUnit[r][0], radius * Circle<N>::kUnit[r][1]};
-    const Lanes edge_root = Mul(Div({-p.b[r].re, -p.b[r].im}, p.b[r + 1]),
-                                {Splat(kTurn[0]), Splat(kTurn[r % 2 + 1])});
+    const Lanes edge_root =
+        Mul(Div({-p.b[r].re, -p.b[r].im}, p.b[r + 1]), {Splat(kTurn[0]), Splat(kTurn[r % 2 + 1])});
     const Mask usable = alone[r] & IsFinite(edge_root) & (Norm(edge_root) > 0x1p-1000);
     d.Put(d.d.w[r], Select(usable, edge_root, on_circle));
   }
