@@ -243,6 +243,46 @@ template <int N>
   }
 }
 
+// Rounding noise limits the sweeps' steps; one Newton step on the accurate value brings a root to
+// within about a unit of its double, and an exactly representable root onto it.
+template <int N>
+[[gnu::always_inline]] inline Lanes NewtonStep(const ScaledLanes<N>& p, Lanes w) {
+  using namespace lanes;
+  Lanes v;
+  Lanes derivative;
+  Horner<N>(p.b, w, v, derivative);
+  const Lanes newton = Div(AccurateValue<N>(p, w), derivative);
+  const Mask small = IsFinite(newton) & (Norm(newton) <= 0x1p-60 * Norm(w));
+  return Select(small, w - newton, w);
+}
+
+// NewtonStep for real coefficients at a real x, in a quarter of its operations: the same ones
+// less those on zero imaginary parts, so the same result.
+template <int N>
+[[gnu::always_inline]] inline Real RealNewtonStep(const ScaledLanes<N>& p, Real x) {
+  using namespace lanes;
+  Real derivative = p.b[N].re;
+  Real v = p.b[N].re * x + p.b[N - 1].re;
+#pragma GCC unroll 5
+  for (int k = N - 2; k >= 0; --k) {
+    derivative = derivative * x + v;
+    v = v * x + p.b[k].re;
+  }
+  Real r = p.b[N].re;
+  Real errors = Splat(0);
+#pragma GCC unroll 5
+  for (int k = N - 1; k >= 0; --k) {
+    const Exact product = TwoProduct(r, x);
+    const Exact sum = TwoSum(product.value, p.b[k].re);
+    errors = errors * x + (product.error + sum.error);
+    r = sum.value;
+  }
+  // As Div: the quotient through the divisor's square.
+  const Real newton = ((r + errors) * derivative) / (derivative * derivative);
+  const Mask small = IsFinite(newton) & (newton * newton <= 0x1p-60 * (x * x));
+  return Select(small, x - newton, x);
+}
+
 // One Aberth–Ehrlich sweep, each root stepping from the places all roots had at its start, so
 // that the steps run side by side rather than wait for each other. A root stops after a step
 // below 2^-28 of its modulus: convergence is cubic, so that step left it within rounding noise.
@@ -563,23 +603,30 @@ template <int N>
   Lanes w[N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) w[i] = d.Get(d.d.w[i]);
-    // Rounding noise limits the steps; one Newton step on the accurate value brings each root to
-    // within about a unit of its double, and an exactly representable root onto it.
+  Mask real = ~Mask{};
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) real &= p.b[k].im == 0;
+  // A real polynomial's root within 2^-45 of the axis goes onto it: where all of a batch's roots
+  // are there, as when all are real, the Newton steps take real arithmetic.
+  Mask all_on_axis = ~Mask{};
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    Lanes v;
-    Lanes derivative;
-    Horner<N>(p.b, w[i], v, derivative);
-    const Lanes newton = Div(AccurateValue<N>(p, w[i]), derivative);
-    const Mask small = IsFinite(newton) & (Norm(newton) <= 0x1p-60 * Norm(w[i]));
-    w[i] = Select(small, w[i] - newton, w[i]);
+    const Mask on_axis = real & (Abs(w[i].im) <= 0x1p-45 * Abs(w[i].re));
+    w[i].im = Select(on_axis, Splat(0), w[i].im);
+    all_on_axis &= on_axis;
+  }
+  const bool on_axis = !Any(~all_on_axis);
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) {
+    if (on_axis) {
+      w[i].re = RealNewtonStep<N>(p, w[i].re);
+    } else {
+      w[i] = NewtonStep<N>(p, w[i]);
+    }
   }
   Real radii[N];
   ok &= ProveRadii<N>(p, w, radii);
   ok &= Disjoint<N>(w, radii);
-  Mask real = ~Mask{};
-#pragma GCC unroll 5
-  for (int k = 0; k <= N; ++k) real &= p.b[k].im == 0;
   // Most batches are all real or all complex: the complex ones skip the work.
   if (Any(real)) ok &= SettleReal<N>(real, w, radii);
   Sort<N>(w, radii);
