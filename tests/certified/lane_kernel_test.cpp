@@ -112,6 +112,49 @@ TEST_P(LaneKernelVariants, AgreeBitForBit) {
   }
 }
 
+// Real rows whose roots are all real take their last Newton steps in real arithmetic when every
+// lane beside them is such a row, and in complex arithmetic among complex rows: the answers must
+// not depend on which.
+TEST_P(LaneKernelVariants, RealStepsGiveTheComplexStepsAnswers) {
+  const int n = GetParam();
+  std::mt19937_64 random(11 + n);
+  std::uniform_int_distribution<int> small(-20, 20);
+  std::uniform_real_distribution<double> part(-100, 100);
+  std::vector<std::vector<Complex>> alone;
+  std::vector<std::vector<Complex>> mixed;
+  for (int r = 0; r < 64; ++r) {
+    // Distinct roots, whole or random, so that some come out exact only through the
+    // compensated step.
+    std::vector<Complex> c = {1};
+    for (int k = 0; k < n; ++k) {
+      const double root = r % 2 == 0 ? 0.5 * small(random) + 0.25 * k : part(random);
+      c.insert(c.begin(), 0);
+      for (std::size_t j = 0; j + 1 < c.size(); ++j) c[j] -= root * c[j + 1];
+    }
+    if (c[0] == Complex(0)) c[0] = 1;
+    alone.push_back(c);
+    mixed.push_back(c);
+    std::vector<Complex> complex_row(n + 1);
+    for (Complex& z : complex_row) z = {part(random), part(random)};
+    mixed.push_back(complex_row);
+  }
+  for (const Variant& variant : Variants()) {
+    if (!variant.runs) continue;
+    std::vector<LaneData> alone_blocks = Blocks(alone);
+    std::vector<LaneData> mixed_blocks = Blocks(mixed);
+    variant.kernel(alone_blocks.data(), static_cast<int>(alone_blocks.size()),
+                   static_cast<int>(alone.size()), n);
+    variant.kernel(mixed_blocks.data(), static_cast<int>(mixed_blocks.size()),
+                   static_cast<int>(mixed.size()), n);
+    for (std::size_t q = 0; q < alone.size(); ++q) {
+      const std::size_t m = 2 * q;
+      EXPECT_EQ(Lane(alone_blocks[q / kLanes], q % kLanes),
+                Lane(mixed_blocks[m / kLanes], m % kLanes))
+          << variant.name << ", row " << q << " of degree " << n;
+    }
+  }
+}
+
 // Real rows too: their starting points must not keep a real polynomial's roots on the axis or
 // mirrored about it, or its conjugate pairs are never reached.
 TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
