@@ -347,38 +347,57 @@ template <int N>
 
 // The proof, as InclusionRadii: the disc about w_i of radius n·|p(w_i)| / (|b_n| prod |w_i -
 // w_j|) holds a root, every rounding directed outwards, |p(w_i)| bounded as Evaluate does.
-// False in the lanes that leave the ranges where the bounds hold.
-template <int N>
+// False in the lanes that leave the ranges where the bounds hold. kOnAxis: real coefficients
+// and real w, where the same operations less those on zero imaginary parts give the same radii,
+// and a magnitude √(x²) is |x| wherever x² is normal (elsewhere the lane fails either way).
+template <int N, bool kOnAxis>
 [[gnu::always_inline]] inline Mask ProveRadii(const ScaledLanes<N>& p, const Lanes (&w)[N],
                                               Real (&radii)[N]) {
   using namespace lanes;
   constexpr double kHornerError = (4 * N + 4) * kUnitRoundoff;  // as Evaluate
+  const auto magnitude = [](Lanes z, Mask& in_range) {
+    if constexpr (kOnAxis) {
+      const Real square = z.re * z.re;
+      in_range = ((square > 0x1p-1000) & (square < 0x1p1000)) | (z.re == 0);
+      return Abs(z.re);
+    } else {
+      return Magnitude(z, in_range);
+    }
+  };
   Mask ok = ~Mask{};
   Mask in_range;
-  const Real lead = RoundDown(Magnitude(p.b[N], in_range));
+  const Real lead = RoundDown(magnitude(p.b[N], in_range));
   Real distance[N][N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
 #pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
-      distance[i][j] = distance[j][i] = RoundDown(Magnitude(w[i] - w[j], in_range));
+      distance[i][j] = distance[j][i] = RoundDown(magnitude(w[i] - w[j], in_range));
       ok &= in_range & (distance[i][j] >= kNormalDistance) & (distance[i][j] <= kLargestDistance);
     }
   }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    const Real w_magnitude = MagnitudeAbove(w[i]);
     Lanes v = p.b[N];
+    Real w_magnitude;
+    if constexpr (kOnAxis) {
+      w_magnitude = Abs(w[i].re);
+#pragma GCC unroll 5
+      for (int k = N - 1; k >= 0; --k) v.re = v.re * w[i].re + p.b[k].re;
+    } else {
+      w_magnitude = MagnitudeAbove(w[i]);
+#pragma GCC unroll 5
+      for (int k = N - 1; k >= 0; --k) v = Mul(v, w[i]) + p.b[k];
+    }
     Real bound = p.magnitudes[N];
     Real powers = Splat(1);
 #pragma GCC unroll 5
     for (int k = N - 1; k >= 0; --k) {
-      v = Mul(v, w[i]) + p.b[k];
       bound = bound * w_magnitude + p.magnitudes[k];
       powers = powers * w_magnitude + 1.0;
     }
     const Real error = RoundUp(kHornerError * bound + 0x1p-1068 * powers);
-    const Real value_bound = RoundUp(Magnitude(v, in_range) + error);
+    const Real value_bound = RoundUp(magnitude(v, in_range) + error);
     ok &= in_range;
     Real denominator = lead;
 #pragma GCC unroll 5
@@ -625,7 +644,7 @@ template <int N>
     }
   }
   Real radii[N];
-  ok &= ProveRadii<N>(p, w, radii);
+  ok &= on_axis ? ProveRadii<N, true>(p, w, radii) : ProveRadii<N, false>(p, w, radii);
   ok &= Disjoint<N>(w, radii);
   // Most batches are all real or all complex: the complex ones skip the work.
   if (Any(real)) ok &= SettleReal<N>(real, w, radii);
