@@ -112,9 +112,9 @@ TEST_P(LaneKernelVariants, AgreeBitForBit) {
   }
 }
 
-// Real rows whose roots are all real take their last Newton steps in real arithmetic when every
-// lane beside them is such a row, and in complex arithmetic among complex rows: the answers must
-// not depend on which.
+// Real rows whose roots are all real are finished (Newton steps, radii) in real arithmetic when
+// every lane beside them is such a row, and in complex arithmetic among complex rows: the answers
+// must not depend on which.
 TEST_P(LaneKernelVariants, RealStepsGiveTheComplexStepsAnswers) {
   const int n = GetParam();
   std::mt19937_64 random(11 + n);
