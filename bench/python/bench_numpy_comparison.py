@@ -98,12 +98,17 @@ def largest_relative_error(found, truth):
     return min(max(errors[i][j] for i, j in enumerate(order)) for order in itertools.permutations(range(DEGREE)))
 
 
-def timed(function, c, rounds):
+def timed(function, c, rounds, min_seconds):
+    """At least `rounds` rounds and `min_seconds` in all: a quick method gets more rounds, so that
+    a burst of load on a shared machine moves its median no more than a slow method's."""
     seconds = []
-    for _ in range(rounds):
+    total = 0.0
+    while len(seconds) < rounds or total < min_seconds:
         start = time.perf_counter()
         found = function(c)
-        seconds.append((time.perf_counter() - start) / len(c))
+        elapsed = time.perf_counter() - start
+        total += elapsed
+        seconds.append(elapsed / len(c))
     return found, seconds
 
 
@@ -119,12 +124,13 @@ def main():
     parser.add_argument("--rows", type=int, default=10**6, help="quartics per family")
     parser.add_argument("--loop-rows", type=int, default=10**4, help="sample for the numpy.roots loop")
     parser.add_argument("--truth-rows", type=int, default=500, help="sample checked against mpmath")
-    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=5, help="fewest rounds per method")
+    parser.add_argument("--min-seconds", type=float, default=3.0, help="least time per method")
     args = parser.parse_args()
 
     print(f"CPU: {cpu_model()}, {os.cpu_count()} logical cores; numpy {np.__version__}")
     print(f"{args.rows} quartics per family, numpy.roots on {args.loop_rows}, errors on {args.truth_rows}; "
-          f"{args.rounds} rounds\n")
+          f"at least {args.rounds} rounds and {args.min_seconds:g} s per method\n")
     print("| family | method | ns per quartic, median (range) | time / kalvo's on 1 thread | max relative error |")
     print("|---|---|---|---|---|")
     verdicts = []
@@ -133,7 +139,7 @@ def main():
         truth = [true_roots(row) for row in c[: args.truth_rows]]
         medians, errors = {}, {}
         for name, function, whole in METHODS:
-            found, seconds = timed(function, c if whole else c[: args.loop_rows], args.rounds)
+            found, seconds = timed(function, c if whole else c[: args.loop_rows], args.rounds, args.min_seconds)
             medians[function] = median = statistics.median(seconds)
             errors[function] = max(largest_relative_error(z, t) for z, t in zip(found, truth))
             print(f"| {family} | {name} | {median * 1e9:.0f} ({min(seconds) * 1e9:.0f}-{max(seconds) * 1e9:.0f}) "
