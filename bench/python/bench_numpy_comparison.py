@@ -2,8 +2,8 @@
 
     PYTHONPATH=build/python /usr/bin/python3 bench/python/bench_numpy_comparison.py
 
-Times per quartic, median and range over the rounds, the methods taking turns: kalvo.certified_roots
-on the whole array (one thread, then all cores), numpy.roots in a loop over a sample (scaled), and
+Times per quartic, median and range over the rounds: kalvo.certified_roots on the whole
+array (one thread, then all cores), numpy.roots in a loop over a sample (scaled), and
 numpy.linalg.eigvals on the companion matrices of the whole array (building them included).
 Accuracy: the largest relative error of any root on a sample, against mpmath at high precision.
 """
@@ -98,24 +98,18 @@ def largest_relative_error(found, truth):
     return min(max(errors[i][j] for i, j in enumerate(order)) for order in itertools.permutations(range(DEGREE)))
 
 
-def timed_in_turn(calls, rounds, min_seconds):
-    """Each call's last result and its times per row. The calls take turns, a round each, so that a
-    slow spell of a shared machine, or a move to a slower core, falls on all of them alike; each
-    goes on until it has at least `rounds` rounds and `min_seconds` in all."""
-    seconds = [[] for _ in calls]
-    totals = [0.0] * len(calls)
-    found = [None] * len(calls)
-    while True:
-        waiting = [i for i in range(len(calls)) if len(seconds[i]) < rounds or totals[i] < min_seconds]
-        if not waiting:
-            return list(zip(found, seconds))
-        for i in waiting:
-            function, c = calls[i]
-            start = time.perf_counter()
-            found[i] = function(c)
-            elapsed = time.perf_counter() - start
-            totals[i] += elapsed
-            seconds[i].append(elapsed / len(c))
+def timed(function, c, rounds, min_seconds):
+    """At least `rounds` rounds and `min_seconds` in all: a quick method gets more rounds, so that
+    a burst of load on a shared machine moves its median no more than a slow method's."""
+    seconds = []
+    total = 0.0
+    while len(seconds) < rounds or total < min_seconds:
+        start = time.perf_counter()
+        found = function(c)
+        elapsed = time.perf_counter() - start
+        total += elapsed
+        seconds.append(elapsed / len(c))
+    return found, seconds
 
 
 def cpu_model():
@@ -144,9 +138,8 @@ def main():
         c = make(np.random.default_rng(number), args.rows)
         truth = [true_roots(row) for row in c[: args.truth_rows]]
         medians, errors = {}, {}
-        calls = [(function, c if whole else c[: args.loop_rows]) for _, function, whole in METHODS]
-        timings = timed_in_turn(calls, args.rounds, args.min_seconds)
-        for (name, function, _), (found, seconds) in zip(METHODS, timings):
+        for name, function, whole in METHODS:
+            found, seconds = timed(function, c if whole else c[: args.loop_rows], args.rounds, args.min_seconds)
             medians[function] = median = statistics.median(seconds)
             errors[function] = max(largest_relative_error(z, t) for z, t in zip(found, truth))
             print(f"| {family} | {name} | {median * 1e9:.0f} ({min(seconds) * 1e9:.0f}-{max(seconds) * 1e9:.0f}) "
