@@ -2,13 +2,15 @@
 
     PYTHONPATH=build/python /usr/bin/python3 bench/python/bench_numpy_comparison.py
 
-Times per quartic, median and range over the rounds: kalvo.certified_roots on the whole
-array (one thread, then all cores), numpy.roots in a loop over a sample (scaled), and
-numpy.linalg.eigvals on the companion matrices of the whole array (building them included).
+Times per quartic, median and range over the rounds, every one-thread method pinned to the same
+core: kalvo.certified_roots on the whole array (one thread, then all cores), numpy.roots in a
+loop over a sample (scaled), and numpy.linalg.eigvals on the companion matrices of the whole
+array (building them included).
 Accuracy: the largest relative error of any root on a sample, against mpmath at high precision.
 """
 
 import argparse
+import contextlib
 import itertools
 import os
 import platform
@@ -27,6 +29,7 @@ import kalvo  # noqa: E402
 
 DEGREE = 4
 EIGVALS_CHUNK = 1 << 17
+ALL_CORES = os.sched_getaffinity(0)
 
 
 def _from_roots(roots):
@@ -58,7 +61,19 @@ def kalvo_one_thread(c):
 
 
 def kalvo_all_cores(c):
-    return kalvo.certified_roots(c)[0]
+    with every_core():
+        return kalvo.certified_roots(c)[0]
+
+
+@contextlib.contextmanager
+def every_core():
+    """Lifts the process's pinning to one core (see main) for the call inside."""
+    pinned = os.sched_getaffinity(0)
+    os.sched_setaffinity(0, ALL_CORES)
+    try:
+        yield
+    finally:
+        os.sched_setaffinity(0, pinned)
 
 
 def numpy_roots_loop(c):
@@ -127,6 +142,9 @@ def main():
     parser.add_argument("--rounds", type=int, default=5, help="fewest rounds per method")
     parser.add_argument("--min-seconds", type=float, default=3.0, help="least time per method")
     args = parser.parse_args()
+    # Every one-thread method on the same core: the cores of a shared machine need not be equally
+    # fast, and the scheduler may move a process between them.
+    os.sched_setaffinity(0, {min(ALL_CORES)})
 
     print(f"CPU: {cpu_model()}, {os.cpu_count()} logical cores; numpy {np.__version__}")
     print(f"{args.rows} quartics per family, numpy.roots on {args.loop_rows}, errors on {args.truth_rows}; "
