@@ -626,7 +626,7 @@ template <int N>
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) real &= p.b[k].im == 0;
   // A real polynomial's root within 2^-45 of the axis goes onto it: where all of a batch's roots
-  // are there, as when all are real, the Newton steps take real arithmetic.
+  // are there, as when all are real, the Newton steps and the radii take real arithmetic.
   Mask all_on_axis = ~Mask{};
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {

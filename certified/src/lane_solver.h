@@ -1,5 +1,5 @@
 // The quick path: polynomials of one degree solved eight side by side in vector registers, by
-// Aberth–Ehrlich from starting points on the Newton polygon's circles. A lane is certified when its
+// Aberth–Ehrlich from starting points the Newton polygon gives. A lane is certified when its
 // approximations converged and its inclusion discs are pairwise disjoint; the others are left to
 // the general solver.
 #pragma once
