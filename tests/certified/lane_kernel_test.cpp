@@ -1,6 +1,6 @@
 // The lane kernel's instruction-set variants agree bit for bit, and the lanes do the work: a
 // fault that sends every row to the general solver would pass every test of the answers.
-#include "lane_kernel.h"
+#include "lanes/lane_kernel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,12 @@
 #include <bit>
 #include <complex>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <span>
 #include <vector>
 
-#include "lane_solver.h"
+#include "lanes/lane_solver.h"
 
 namespace kalvo::certified {
 namespace {
@@ -169,9 +170,9 @@ TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
     std::vector<CertifiedRoots> answers(rows.size());
     std::vector<CertifiedRoots*> answer_places;
     for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
-    std::vector<LaneOutcome> outcomes(rows.size());
-    SolveLanes(problems, answer_places, outcomes);
-    EXPECT_GE(std::count(outcomes.begin(), outcomes.end(), LaneOutcome::kAnswered), 990)
+    const auto answered = std::make_unique<bool[]>(rows.size());
+    SolveLanes(problems, answer_places, std::span(answered.get(), rows.size()));
+    EXPECT_GE(std::count(answered.get(), answered.get() + rows.size(), true), 990)
         << (real ? "real" : "complex") << " rows of degree " << n;
   }
 }
