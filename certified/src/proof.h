@@ -115,6 +115,37 @@ KALVO_PROOF_RULE auto SquaresMayMeet(Real distance2, Real reach) {
   return RoundDown(distance2) <= RoundUp(reach * reach);
 }
 
+// The Newton polygon, the upper convex hull of the points (k, binary exponent of c_k): a point
+// on or below the chord between two others is no corner of it, and an edge from corner left to
+// corner right stands for right - left roots of modulus about 2^slope.
+template <typename Number>
+KALVO_PROOF_RULE auto OnOrBelowChord(Number left, Number e_left, Number mid, Number e_mid,
+                                     Number right, Number e_right) {
+  return (e_mid - e_left) * (right - left) <= (e_right - e_left) * (mid - left);
+}
+template <typename Real>
+KALVO_PROOF_RULE Real EdgeSlope(Real left, Real e_left, Real right, Real e_right) {
+  return (e_left - e_right) / (right - left);
+}
+
+// Real coefficients. The disc about Re w through a disc of the given radius about w is
+// symmetric about the axis, so where it meets no other disc its one root is real.
+template <typename Real>
+KALVO_PROOF_RULE Real AxisRadius(Real radius, Real imaginary_magnitude) {
+  return GrownRadius(radius, imaginary_magnitude);
+}
+// Roots a and b paired as exact conjugates: a moves to the mean of itself and b's mirror
+// image, b to that place's conjugate, each disc grown by its move.
+template <typename Real>
+struct Parts {
+  Real re;
+  Real im;
+};
+template <typename Real>
+KALVO_PROOF_RULE Parts<Real> ConjugateMean(Real a_re, Real a_im, Real b_re, Real b_im) {
+  return {0.5 * (a_re + b_re), 0.5 * (a_im - b_im)};
+}
+
 // The order of roots in one scaling: ascending real part, then imaginary part.
 template <typename Real>
 KALVO_PROOF_RULE auto Precedes(Real a_re, Real a_im, Real b_re, Real b_im) {

@@ -140,8 +140,8 @@ template <int N>
     for (int i = 0; i < k; ++i) {
 #pragma GCC unroll 5
       for (int j = k + 1; j <= N; ++j) {
-        const Mask below =
-            (e.exponent[k] - e.exponent[i]) * (j - i) <= (e.exponent[j] - e.exponent[i]) * (k - i);
+        const Mask below = OnOrBelowChord(Splat(i), e.exponent[i], Splat(k), e.exponent[k],
+                                          Splat(j), e.exponent[j]);
         corner[k] &= ~(e.nonzero[i] & e.nonzero[j] & below);
       }
     }
@@ -162,7 +162,7 @@ template <int N>
       to = Select(corner[k], Splat(k), to);
       to_exponent = Select(corner[k], e.exponent[k], to_exponent);
     }
-    slope[r] = (from_exponent - to_exponent) / (to - from);
+    slope[r] = EdgeSlope(from, from_exponent, to, to_exponent);
     alone[r] = to - from == 1;
   }
 }
@@ -435,7 +435,7 @@ template <int N>
   Mask settled[N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    const Real radius = GrownRadius(radii[i], Abs(w[i].im));
+    const Real radius = AxisRadius(radii[i], Abs(w[i].im));
     const Lanes axis = {w[i].re, Splat(0)};
     Mask isolated = real;
 #pragma GCC unroll 5
@@ -487,7 +487,8 @@ template <int N>
       if (j != i) paired[i] |= partner[i][j] & partner[j][i];
     }
     ok &= settled[i] | paired[i];
-    centre[i] = {0.5 * (w[i].re + nearest_place[i].re), 0.5 * (w[i].im - nearest_place[i].im)};
+    const auto mean = ConjugateMean(w[i].re, w[i].im, nearest_place[i].re, nearest_place[i].im);
+    centre[i] = {mean.re, mean.im};
     grown[i] = GrownRadius(radii[i], MagnitudeAbove(w[i] - centre[i]));
   }
 #pragma GCC unroll 5
