@@ -135,6 +135,11 @@ wait)");
 
 TEST_F(CertifiedOutput, GoesOnlyWithItsOwnOptions) {
   EXPECT_EQ(Run("\"$solve\" --certified --test-run").exit_status, 2);
+  const ScriptOutcome with_tsv = Run("\"$solve\" --certified --tsv < input", "1\t\t-1\n");
+  EXPECT_EQ(with_tsv.exit_status, 2);
+  EXPECT_EQ(with_tsv.out, "");
+  EXPECT_EQ(with_tsv.err.rfind("kalvo-solve: --certified does not go with --tsv\n", 0), 0u)
+      << with_tsv.err;
   EXPECT_EQ(Run("\"$solve\" --certified --sep . < input", "1\t\t-1\n").exit_status, 0);
 }
 
