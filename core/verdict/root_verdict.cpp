@@ -28,9 +28,9 @@ struct Disc {
 struct Discs {
   int count = 0;
   std::array<Disc, 4> disc{};
-  std::array<int, 4> group{};        // discs with one group number overlap, directly or not
+  std::array<int, 4> group{};         // discs with one group number overlap, directly or not
   std::array<long double, 4> span{};  // from a centre, how far its group reaches at most
-  long double scale = 0;               // the largest modulus any true root can have
+  long double scale = 0;              // the largest modulus any true root can have
 };
 
 Discs DiscsOf(const CertifiedRoots& roots) {
@@ -59,8 +59,8 @@ Discs DiscsOf(const CertifiedRoots& roots) {
   for (int i = 0; i < d.count; ++i) {
     for (int j = 0; j < d.count; ++j) {
       if (d.group[j] != d.group[i]) continue;
-      d.span[i] = std::max(d.span[i], Modulus(d.disc[i].centre - d.disc[j].centre) +
-                                          d.disc[j].radius);
+      d.span[i] =
+          std::max(d.span[i], Modulus(d.disc[i].centre - d.disc[j].centre) + d.disc[j].radius);
     }
     d.span[i] *= 1 + kSlack;
     d.scale = std::max(d.scale, Modulus(d.disc[i].centre) + d.disc[i].radius);
@@ -121,8 +121,8 @@ RootVerdict Judge(Point z, int paired, const Discs& discs) {
   v.near_zero = Modulus(own.centre) <= discs.span[paired];
   const long double size = v.near_zero ? discs.scale : Modulus(z);
   v.digits = DigitsRight(v.error_at_most, size);
-  v.standing = v.distance_at_least > kWrongFraction * size ? RootStanding::kWrong
-                                                           : RootStanding::kProved;
+  v.standing =
+      v.distance_at_least > kWrongFraction * size ? RootStanding::kWrong : RootStanding::kProved;
   return v;
 }
 

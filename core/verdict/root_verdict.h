@@ -3,11 +3,11 @@
 // coefficients: for each shown root, the true root it stands for, how many of its significant
 // digits are proved right, or that it is proved wrong.
 
+#include <kalvo/certified_roots.h>
+
 #include <array>
 #include <complex>
 #include <span>
-
-#include <kalvo/certified_roots.h>
 
 namespace kalvo {
 

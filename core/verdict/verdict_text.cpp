@@ -140,10 +140,8 @@ std::string RootVerdictText(const RootVerdict& root) {
     case RootStanding::kWrong:
       return "wrong from the " + Ordinal(root.digits + 1) + " digit, at least " +
              ShortDistance(root.distance_at_least, '.') + " from every true root";
-    case RootStanding::kUnproved:
-      return "not proved";
-    case RootStanding::kProved:
-      break;
+    case RootStanding::kUnproved: return "not proved";
+    case RootStanding::kProved: break;
   }
   std::string text = "proved to " + Digits(root.digits);
   if (root.cluster_size > 1) text += ", in a cluster of " + std::to_string(root.cluster_size);
@@ -165,7 +163,7 @@ RootTable VerdictTable(const RootsVerdict& verdict, char decimal_separator) {
         CertifiedPartText(truth.value.real(), truth.exponent, decimal_separator),
         CertifiedPartText(truth.value.imag(), truth.exponent, decimal_separator),
         CertifiedPartText(truth.radius, truth.exponent, decimal_separator),
-        root.standing == RootStanding::kProved ? std::to_string(root.digits) : "",
+        root.standing == RootStanding::kUnproved ? "" : std::to_string(root.digits),
         RootVerdictText(root),
     });
   }

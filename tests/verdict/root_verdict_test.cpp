@@ -51,7 +51,9 @@ const VerdictCase kCases[] = {
      "All proved to 2 digits; z1\u2013z4 clustered."},
     {"roots 1e-6, 1e-2, 1e2, 1e6",
      {"1", "-1000100.010001", "100010002.00010002", "-1000100.0100009999", "1"},
-     {kFull, {RootStanding::kWrong, 4, 4}, {RootStanding::kWrong, 0, 0},
+     {kFull,
+      {RootStanding::kWrong, 4, 4},
+      {RootStanding::kWrong, 0, 0},
       {RootStanding::kWrong, 0, 0}},
      "z2\u2013z4 are wrong from the 1st digit on."},
     {"degree 1", {"", "", "", "2", "-1"}, {kFull}, "The root proved to 14 digits."},
@@ -98,8 +100,8 @@ TEST_P(VerdictOnShownRoots, ClaimsNoMoreThanTheDiscsProve) {
                   kWrongFraction * std::abs(shown));
       }
     } else if (got.digits < kShownDigits && !got.near_zero) {
-      const long double unit = std::pow(10.0L, std::floor(std::log10(std::abs(shown))) -
-                                                   got.digits + 1);
+      const long double unit =
+          std::pow(10.0L, std::floor(std::log10(std::abs(shown))) - got.digits + 1);
       EXPECT_LE(off + radius, unit / 2) << "z" << j + 1;
     }
   }

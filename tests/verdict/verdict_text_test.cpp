@@ -1,11 +1,12 @@
 // The words of the notice and the root map's table, from verdicts made to order.
+#include "core/verdict/verdict_text.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <string>
 #include <vector>
 
-#include "core/verdict/verdict_text.h"
 #include "tests/verdict/shown_verdict.h"
 
 namespace kalvo::testing {
@@ -52,7 +53,8 @@ TEST(VerdictNotice, SaysTheVerdictInOneSentence) {
       {{Proved(1), Proved(1), Proved(1), Proved(1)}, "All four roots proved to 1 digit."},
       {{Proved(14), Wrong(4), Proved(14), Proved(14)}, "z2 is wrong from the 5th digit."},
       {{Wrong(0), Wrong(2), Proved(14)}, "z1 and z2 are wrong from the 1st digit on."},
-      {{Wrong(10), Proved(14), Wrong(11), Wrong(12)}, "z1, z3, z4 are wrong from the 11th digit on."},
+      {{Wrong(10), Proved(14), Wrong(11), Wrong(12)},
+       "z1, z3, z4 are wrong from the 11th digit on."},
       {{Proved(14), Wrong(1), Wrong(1), Wrong(1)}, "z2\u2013z4 are wrong from the 2nd digit."},
       {{Proved(15), unproved}, "z2 is not proved."},
       {{Proved(7, 2), Proved(8, 2), Proved(15)}, "All proved to 7 digits; z1 and z2 clustered."},
