@@ -213,12 +213,15 @@ void RootPlot::DrawLogGrid(QPainter& painter) const {
   const double scale = Scale();
   const double outer =
       std::hypot(width(), height()) / scale + std::hypot(view_.center().x(), view_.center().y());
-  const int step = std::max(1, static_cast<int>(std::round(view_.width() / (2 * kWantedTicks))));
+  // Rings at least kRingPixels apart, labelled below the real axis where roots seldom are.
+  constexpr double kRingPixels = 36;
+  const int step = std::max(1, static_cast<int>(std::ceil(kRingPixels / scale)));
+  const QPointF label_direction(std::cos(std::numbers::pi / 3), std::sin(std::numbers::pi / 3));
   for (int ring = step; ring <= outer; ring += step) {
     painter.setPen(QPen(WithAlpha(text, 50), 1));
     painter.drawEllipse(centre, ring * scale, ring * scale);
     painter.setPen(text);
-    painter.drawText(centre + QPointF(ring * scale + 3, -3),
+    painter.drawText(centre + label_direction * (ring * scale) + QPointF(3, 0),
                      QStringLiteral("1e%1").arg(static_cast<int>(floor_log_) + ring));
   }
   painter.setPen(text);
