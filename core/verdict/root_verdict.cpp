@@ -118,7 +118,9 @@ RootVerdict Judge(Point z, int paired, const Discs& discs) {
   if (!std::isfinite(discs.span[paired])) return v;
 
   v.error_at_most = (Modulus(z - own.centre) + discs.span[paired]) * (1 + kSlack);
-  v.near_zero = Modulus(own.centre) <= discs.span[paired];
+  // Near 0 (the true root may be 0, or the window shows 0, as it does for a root tiny against
+  // the leading coefficient), digits count against the roots' scale.
+  v.near_zero = Modulus(own.centre) <= discs.span[paired] || z == Point(0);
   const long double size = v.near_zero ? discs.scale : Modulus(z);
   v.digits = DigitsRight(v.error_at_most, size);
   v.standing =

@@ -27,7 +27,8 @@ struct RootVerdict {
   int certified = 0;     // the certified root (index into CertifiedRoots::roots) it stands for
   int digits = 0;        // significant digits proved right, 0..kShownDigits
   int cluster_size = 1;  // discs in the group of that certified root; 1: its disc meets no other
-  // The true root may be 0: digits count against the roots' scale, not its own modulus.
+  // The true root may be 0, or the shown one is 0: digits count against the roots' scale, not
+  // against the shown root's own modulus.
   bool near_zero = false;
   long double error_at_most = 0;      // |shown - the true root it stands for| at most
   long double distance_at_least = 0;  // |shown - every true root| at least

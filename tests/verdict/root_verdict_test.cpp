@@ -58,6 +58,12 @@ const VerdictCase kCases[] = {
      "z2\u2013z4 are wrong from the 1st digit on."},
     {"degree 1", {"", "", "", "2", "-1"}, {kFull}, "The root proved to 14 digits."},
     {"degree 2", {"", "", "1", "-3", "2"}, {kFull, kFull}, "Both roots proved to 14 digits."},
+    // Beyond the normal range the certified root comes as value·2^exponent; the window shows
+    // a root this small against its leading coefficient as 0.
+    {"root 1e-310 below the normal doubles",
+     {"", "", "", "1", "-1e-310"},
+     {{RootStanding::kWrong, 0, 0}},
+     "z1 is wrong from the 1st digit."},
     {"root at 0 beside -1 and 1",
      {"", "1", "", "-1", ""},
      {kFull, kFull, {RootStanding::kProved, kShownDigits, kShownDigits}},
@@ -136,6 +142,14 @@ TEST(VerdictOnShownRoots, JudgesRootsNearZeroAgainstTheRootsScale) {
   EXPECT_EQ(close.roots[0].standing, RootStanding::kProved);
   EXPECT_TRUE(close.roots[0].near_zero);
   EXPECT_GE(close.roots[0].digits, 15);
+
+  // Shown as 0, a root of 1e-12 beside 1 is right to 12 digits of the roots' scale.
+  const std::array<std::complex<double>, 5> roots_1e_12_and_1{1e-12, -(1 + 1e-12), 1.0, 0, 0};
+  const std::array<std::complex<double>, 2> zero_and_one{0.0, 1.0};
+  const RootsVerdict tidied = JudgeShownRoots(roots_1e_12_and_1, zero_and_one);
+  EXPECT_EQ(tidied.roots[0].standing, RootStanding::kProved);
+  EXPECT_TRUE(tidied.roots[0].near_zero);
+  EXPECT_EQ(tidied.roots[0].digits, 12);
 
   const std::array<std::complex<double>, 2> far{0.01, 1.0};
   const RootsVerdict off = JudgeShownRoots(z_squared_minus_z, far);
