@@ -8,7 +8,10 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,36 @@ TEST_F(Form1Verdict, AWrongRootsHintGivesItsTrueRoot) {
   // The tint comes from the theme's own colour of the edit, so text stays readable on it.
   EXPECT_EQ(Form().Editz1r->Widget()->palette().color(QPalette::Base),
             WarningTint(ThemeColor(Form().Editz1r->Color())));
+}
+
+// WCAG contrast of two colours: 1 for equal ones, 21 for black on white.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(WarningTint, KeepsTheThemesTextReadableInLightAndDarkThemes) {
+  const struct {
+    QColor surface;
+    QColor text;
+  } themes[] = {
+      {QColor(255, 255, 255), QColor(0, 0, 0)},
+      {QColor(239, 239, 239), QColor(0, 0, 0)},
+      {QColor(53, 53, 53), QColor(255, 255, 255)},
+      {QColor(30, 30, 30), QColor(220, 220, 220)},
+  };
+  for (const auto& theme : themes) {
+    const QColor tint = WarningTint(theme.surface);
+    EXPECT_NE(tint, theme.surface);
+    EXPECT_GE(Contrast(tint, theme.text), 4.5) << theme.surface.name().toStdString();
+  }
 }
 
 TEST_F(Form1Verdict, ErrorsTrivialProblemClearAndNewCoefficientsLeaveNothingToShow) {
