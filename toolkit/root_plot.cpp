@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRubberBand>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -11,7 +10,6 @@
 #include <limits>
 #include <numbers>
 
-#include "toolkit/graphics.h"
 #include "toolkit/plot_scale.h"
 
 namespace kalvo {
@@ -80,7 +78,8 @@ void RootPlot::ResetView() {
 std::optional<QPointF> RootPlot::Place(std::complex<long double> z) const {
   if (log_view_) {
     const double radius = LogRadius(z, floor_log_);
-    const double angle = std::atan2(static_cast<double>(z.imag()), static_cast<double>(z.real()));
+    // In extended range: a root beyond the doubles keeps its angle.
+    const double angle = static_cast<double>(std::atan2(z.imag(), z.real()));
     return QPointF(radius * std::cos(angle), radius * std::sin(angle));
   }
   const QPointF point(static_cast<double>(z.real()), static_cast<double>(z.imag()));
