@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -308,6 +309,37 @@ TEST_F(Form1Verdict, RootMapChoosesTheLogModulusViewForRootsOfVeryDifferentSizes
   SetCoefficients(Form(), {"1", "-1", "0.35", "-0.05", "0.0024"});
   Click(*Form().Button1);
   EXPECT_FALSE(plot.LogView());
+}
+
+TEST_F(Form1Verdict, RootMapZoomsByWheelAndRectangleAndResets) {
+  CalculateTyped(Form(), {"1", "-1", "0.35", "-0.05", "0.0024"});
+  Form().Verdict().OpenRootMap();
+  RootPlot& plot = Form().Verdict().RootMap()->Plot();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot.window()));
+  const QRectF fitted = plot.ViewRect();
+
+  // One notch in: a smaller view, the point under the mouse kept in place.
+  const QPointF mouse = *plot.TruePoint(0);
+  QWheelEvent wheel(mouse, plot.mapToGlobal(mouse), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&plot, &wheel);
+  EXPECT_LT(plot.ViewRect().width(), fitted.width());
+  EXPECT_NEAR(plot.TruePoint(0)->x(), mouse.x(), 0.5);
+  EXPECT_NEAR(plot.TruePoint(0)->y(), mouse.y(), 0.5);
+
+  // A rectangle drawn around z1 alone fills the view with it.
+  plot.ResetView();
+  const QPoint z1 = plot.TruePoint(0)->toPoint();
+  QTest::mousePress(&plot, Qt::LeftButton, Qt::NoModifier, z1 - QPoint(8, 8));
+  QTest::mouseMove(&plot, z1 + QPoint(8, 8));
+  QTest::mouseRelease(&plot, Qt::LeftButton, Qt::NoModifier, z1 + QPoint(8, 8));
+  EXPECT_LT(plot.ViewRect().width(), fitted.width() / 10);
+  EXPECT_TRUE(plot.rect().contains(plot.TruePoint(0)->toPoint()));
+  EXPECT_FALSE(plot.rect().contains(plot.TruePoint(3)->toPoint()));
+
+  QTest::mouseClick(Form().Verdict().RootMap()->Widget()->findChild<QPushButton*>("ResetView"),
+                    Qt::LeftButton);
+  EXPECT_EQ(plot.ViewRect(), fitted);
 }
 
 }  // namespace
