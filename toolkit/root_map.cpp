@@ -49,7 +49,6 @@ TRootMap::TRootMap(QWidget* owner)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
   table_->setWordWrap(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* buttons = new QHBoxLayout;
@@ -115,6 +114,13 @@ void TRootMap::Show() {
     placed_ = true;
     const QWidget& owner = *window_->parentWidget();
     const QRect screen = owner.screen()->availableGeometry();
+    // Wide enough for every column of the table, where the screen has room.
+    const QMargins margins = window_->layout()->contentsMargins();
+    const int wanted = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                       margins.left() + margins.right();
+    window_->resize(
+        std::clamp(wanted, window_->width(), std::max(window_->width(), screen.width())),
+        window_->height());
     QPoint at(owner.frameGeometry().right() + 8, owner.frameGeometry().top());
     at.setX(std::max(screen.left(), std::min(at.x(), screen.right() - window_->width())));
     at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() - window_->height())));
