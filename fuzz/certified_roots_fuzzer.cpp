@@ -40,8 +40,9 @@ using testing::LongComplex;
 
 constexpr FloatSetting kDefaultSetting{FE_TONEAREST, false, false, false};
 
-// Arb needs far more to isolate roots that are multiple but not doubles, and fails then.
-constexpr long kMostArbBits = 4096;
+// Enough for roots as far apart as double coefficients allow; roots that are multiple but not
+// doubles would take Arb seconds each before it gives up.
+constexpr int kMostArbTries = 3;
 
 struct Options {
   bool vary_float_setting;
@@ -214,7 +215,7 @@ void CheckAgainstArb(Row row, const CertifiedRoots& answer) {
     }
     try {
       const auto rest =
-          testing::TrueRoots(row.subspan(zeros, top - zeros + 1), centres, kMostArbBits);
+          testing::TrueRoots(row.subspan(zeros, top - zeros + 1), centres, kMostArbTries);
       truth.insert(truth.end(), rest.begin(), rest.end());
     } catch (const std::runtime_error&) {
       return;
