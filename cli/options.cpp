@@ -35,8 +35,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--complex goes with --test-run";
     return std::nullopt;
   }
-  if (options.certified && options.test_run) {
-    error = "--certified does not go with --test-run";
+  if (options.certified && (options.test_run || options.tsv)) {
+    error =
+        std::string("--certified does not go with ") + (options.test_run ? "--test-run" : "--tsv");
     return std::nullopt;
   }
   return options;

@@ -36,55 +36,69 @@ void WriteRow(const CertifiedRoots& solved, int width, std::int64_t row, RootsOu
   }
 }
 
-// Rows [begin, end); stops early at a non-finite row or once a bad row before `begin` is known.
-void SolveRange(const CoefficientBatch& batch, RootsOutput output, std::int64_t begin,
-                std::int64_t end, std::atomic<std::int64_t>& first_bad_row) {
-  const int length = batch.row_length;
+// The rows a batch's threads share: chunks handed out in order, and what ends the work.
+struct SharedWork {
+  const CoefficientBatch& batch;
+  RootsOutput output;
+  std::int64_t rows;
+  std::atomic<std::int64_t> next_chunk = 0;
+  std::atomic<std::int64_t> first_bad_row = kNoBadRow;
+  std::atomic<bool> stopped = false;
+};
+
+// Takes chunks until none is left, a non-finite row is found at or before the next one, or
+// the work is stopped; `stop_requested` is asked after each chunk when given. Chunks are taken
+// in order, so every row before a bad row is read by some thread: the first bad row is found.
+void SolveChunks(SharedWork& work, const StopRequest* stop_requested) {
+  const int length = work.batch.row_length;
   std::vector<std::complex<double>> coefficients(kChunkRows * length);
   std::vector<CertifiedRoots> solved(kChunkRows);
-  for (std::int64_t chunk = begin; chunk < end; chunk += kChunkRows) {
-    if (first_bad_row.load(std::memory_order_relaxed) < begin) return;
-    const std::int64_t rows = std::min(kChunkRows, end - chunk);
+  while (!work.stopped.load(std::memory_order_relaxed)) {
+    const std::int64_t chunk = work.next_chunk.fetch_add(kChunkRows, std::memory_order_relaxed);
+    if (chunk >= work.rows || work.first_bad_row.load(std::memory_order_relaxed) < chunk) return;
+    const std::int64_t rows = std::min(kChunkRows, work.rows - chunk);
     for (std::int64_t r = 0; r < rows; ++r) {
-      if (!batch.ReadRow(chunk + r, coefficients.data() + r * length)) {
-        std::int64_t known = first_bad_row.load();
-        while (chunk + r < known && !first_bad_row.compare_exchange_weak(known, chunk + r)) {
+      if (!work.batch.ReadRow(chunk + r, coefficients.data() + r * length)) {
+        std::int64_t known = work.first_bad_row.load();
+        while (chunk + r < known && !work.first_bad_row.compare_exchange_weak(known, chunk + r)) {
         }
         return;
       }
     }
     SolveCertifiedRows(std::span(coefficients).first(rows * length), length,
                        std::span(solved).first(rows));
-    for (std::int64_t r = 0; r < rows; ++r) WriteRow(solved[r], length - 1, chunk + r, output);
+    for (std::int64_t r = 0; r < rows; ++r) WriteRow(solved[r], length - 1, chunk + r, work.output);
+    if (stop_requested != nullptr && (*stop_requested)()) work.stopped = true;
   }
 }
 
 }  // namespace
 
-std::optional<std::int64_t> SolveBatch(const CoefficientBatch& batch, RootsOutput output,
-                                       int threads) {
-  const std::int64_t rows = batch.RowCount();
+BatchOutcome SolveBatch(const CoefficientBatch& batch, RootsOutput output, int threads,
+                        const StopRequest& stop_requested) {
+  SharedWork work{batch, output, batch.RowCount()};
   const std::int64_t workers =
-      std::clamp<std::int64_t>(rows / kMinRowsPerThread, 1, std::max(threads, 1));
-  std::atomic<std::int64_t> first_bad_row = kNoBadRow;
+      std::clamp<std::int64_t>(work.rows / kMinRowsPerThread, 1, std::max(threads, 1));
   std::vector<std::exception_ptr> failures(workers);
-  const auto work = [&](std::int64_t worker) {
+  const auto solve = [&](std::int64_t worker) {
     try {
-      SolveRange(batch, output, rows * worker / workers, rows * (worker + 1) / workers,
-                 first_bad_row);
+      SolveChunks(work, worker == 0 ? &stop_requested : nullptr);
     } catch (...) {
       failures[worker] = std::current_exception();
+      work.stopped = true;
     }
   };
   {
     std::vector<std::jthread> helpers;
-    for (std::int64_t worker = 1; worker < workers; ++worker) helpers.emplace_back(work, worker);
-    work(0);
+    for (std::int64_t worker = 1; worker < workers; ++worker) helpers.emplace_back(solve, worker);
+    solve(0);
   }
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);
-  if (first_bad_row == kNoBadRow) return std::nullopt;
-  return first_bad_row.load();
+  BatchOutcome outcome;
+  outcome.stopped = work.stopped;
+  if (work.first_bad_row != kNoBadRow) outcome.bad_row = work.first_bad_row.load();
+  return outcome;
 }
 
 }  // namespace kalvo::python

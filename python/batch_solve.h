@@ -3,6 +3,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "coefficient_batch.h"
@@ -16,9 +17,20 @@ struct RootsOutput {
   double* radii;
 };
 
-// Solves the rows on up to `threads` threads (fewer for small batches). Returns the index of
-// the first row holding a non-finite coefficient, if any; the outputs are then incomplete.
-std::optional<std::int64_t> SolveBatch(const CoefficientBatch& batch, RootsOutput output,
-                                       int threads);
+// Asked on the calling thread after each chunk of rows it solves; true stops the batch.
+using StopRequest = std::function<bool()>;
+
+struct BatchOutcome {
+  // The first row holding a non-finite coefficient; the outputs are then incomplete.
+  std::optional<std::int64_t> bad_row;
+  // The stop request said stop; the outputs are then incomplete.
+  bool stopped = false;
+};
+
+// Solves the rows on up to `threads` threads (fewer for small batches). The threads take
+// chunks of rows in order from a common counter, so a stop ends every thread within one
+// chunk, and all have ended when this returns.
+BatchOutcome SolveBatch(const CoefficientBatch& batch, RootsOutput output, int threads,
+                        const StopRequest& stop_requested);
 
 }  // namespace kalvo::python

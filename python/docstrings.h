@@ -55,6 +55,11 @@ Notes
 A root whose modulus exceeds the largest double has infinite parts, with the
 signs of the true root; test with `numpy.isfinite`.
 
+Unlike `numpy.roots`, the roots are always complex, in a fixed order, and every
+row has ``m - 1`` of them, with ``nan`` beyond its degree, so that a stack gives
+an array. For numpy's shape of one polynomial's roots, drop the ``nan`` entries
+and take the real parts when every imaginary part is 0 (the last example).
+
 Examples
 --------
 >>> import kalvo
@@ -63,6 +68,11 @@ array([1.+0.j, 2.+0.j])
 >>> kalvo.roots([[0, 2, -1], [1, 0, -4]])
 array([[ 0.5 +0.j,  nan+nanj],
        [-2.  +0.j,  2.  +0.j]])
+>>> import numpy as np
+>>> r = kalvo.roots([0, 1, -3, 2])  # numpy.roots gives array([2., 1.])
+>>> r = r[~np.isnan(r)]
+>>> r.real if (r.imag == 0).all() else r
+array([1., 2.])
 )";
 
 inline constexpr const char* kCertifiedRootsDoc = R"(certified_roots(c, *, threads=None)

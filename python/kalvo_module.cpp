@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <optional>
 #include <string>
@@ -76,6 +77,24 @@ struct Solved {
   std::optional<py::array_t<double>> radii;
 };
 
+// Ctrl-C during a long call: Python's signal handler only notes the signal, and the
+// KeyboardInterrupt it raises needs the GIL, so the calling thread takes it now and then to
+// run the handlers. Asked after every chunk, it looks at the clock alone until a check is due.
+class SignalCheck {
+ public:
+  bool operator()() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_check_) return false;
+    next_check_ = now + kInterval;
+    py::gil_scoped_acquire locked;
+    return PyErr_CheckSignals() != 0;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kInterval{20};
+  std::chrono::steady_clock::time_point next_check_ = std::chrono::steady_clock::now() + kInterval;
+};
+
 Solved Solve(py::handle c, py::handle threads, bool with_radii) {
   const py::array coefficients = AsDoubleArray(c);
   const CoefficientBatch batch = DescribeBatch(coefficients);
@@ -86,13 +105,14 @@ Solved Solve(py::handle c, py::handle threads, bool with_radii) {
   if (with_radii) solved.radii.emplace(shape);
   const RootsOutput output{solved.roots.mutable_data(),
                            with_radii ? solved.radii->mutable_data() : nullptr};
-  std::optional<std::int64_t> bad_row;
+  BatchOutcome outcome;
   {
     py::gil_scoped_release unlocked;
-    bad_row = SolveBatch(batch, output, thread_count);
+    outcome = SolveBatch(batch, output, thread_count, SignalCheck());
   }
-  if (bad_row)
-    throw py::value_error("coefficients must be finite, but " + RowName(batch, *bad_row) +
+  if (outcome.stopped) throw py::error_already_set();  // the handler's exception
+  if (outcome.bad_row)
+    throw py::value_error("coefficients must be finite, but " + RowName(batch, *outcome.bad_row) +
                           " holds inf or nan");
   return solved;
 }
@@ -105,6 +125,7 @@ PYBIND11_MODULE(_kalvo, module) {
   py::options options;
   options.disable_function_signatures();  // the docstrings state them in numpy's style
   module.doc() = kModuleDoc;
+  module.attr("__version__") = KALVO_VERSION;
   module.def(
       "roots", [](py::handle c, py::handle threads) { return Solve(c, threads, false).roots; },
       "c"_a, py::kw_only(), "threads"_a = py::none(), kRootsDoc);

@@ -3,6 +3,8 @@ import numpy.typing as npt
 
 __all__ = ["certified_roots", "roots"]
 
+__version__: str
+
 def roots(c: npt.ArrayLike, *, threads: int | None = None) -> npt.NDArray[np.complex128]:
     """Roots of every polynomial in a stack `c` of shape (..., m), highest power first."""
 

@@ -61,7 +61,8 @@ TEST(KalvoSolve, OverlongLineIsAnErrorLineNotACrash) {
 }
 
 TEST(KalvoSolve, UsageErrorsExitWithTwo) {
-  for (const char* args : {"--bogus", "--sep", "--sep ab", "--sep 5", "--complex"}) {
+  for (const char* args : {"--bogus", "--sep", "--sep ab", "--sep 5", "--complex",
+                           "--certified --tsv", "--tsv --certified", "--certified --test-run"}) {
     EXPECT_EQ(RunSolver(args, "").exit_status, 2) << args;
   }
   EXPECT_EQ(RunSolver("--help", "").exit_status, 0);

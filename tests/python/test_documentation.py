@@ -15,10 +15,11 @@ README = pathlib.Path(os.environ.get("KALVO_README", pathlib.Path(__file__).pare
 
 
 def test_the_readme_example_runs():
+    # Each as a script: what runs only as the main program runs too.
     blocks = re.findall(r"```python\n(.*?)```", README.read_text(), re.DOTALL)
     assert blocks, "the README shows a Python example"
     for block in blocks:
-        exec(compile(block, str(README), "exec"), {})
+        exec(compile(block, str(README), "exec"), {"__name__": "__main__"})
 
 
 @pytest.mark.parametrize("function", [kalvo.roots, kalvo.certified_roots], ids=lambda f: f.__name__)
