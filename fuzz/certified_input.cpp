@@ -8,7 +8,7 @@ namespace kalvo::fuzzing {
 namespace {
 
 constexpr int kMostRows = 64;
-constexpr int kWellFormedCalls = 11;
+constexpr int kExtraCoefficient = 11;  // the codes below it are well-formed calls
 constexpr int kBadRowLengths[] = {-1, 0, 1, 6};
 
 class Reader {
@@ -60,8 +60,8 @@ CertifiedInput ReadCertifiedInput(std::span<const std::uint8_t> bytes) {
 
   const int call = shape >> 4;
   input.row_length =
-      call <= kWellFormedCalls ? length : kBadRowLengths[call - kWellFormedCalls - 1];
-  if (call == kWellFormedCalls) input.coefficients.emplace_back(0);
+      call <= kExtraCoefficient ? length : kBadRowLengths[call - kExtraCoefficient - 1];
+  if (call == kExtraCoefficient) input.coefficients.emplace_back(0);
   return input;
 }
 
