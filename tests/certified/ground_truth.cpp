@@ -128,7 +128,7 @@ slong NewtonPolygonStart(acb_ptr start, const acb_poly_t p) {
 }  // namespace
 
 std::vector<TrueRoot> TrueRoots(std::span<const std::complex<double>> coefficients,
-                                std::span<const std::complex<double>> exact_roots) {
+                                std::span<const std::complex<double>> exact_roots, int most_tries) {
   const ArbPolynomial p(coefficients);
   const slong n = acb_poly_degree(p.p);
   std::vector<TrueRoot> truth;
@@ -153,7 +153,8 @@ std::vector<TrueRoot> TrueRoots(std::span<const std::complex<double>> coefficien
   acb_ptr start = _acb_vec_init(n);
   const slong spread = NewtonPolygonStart(start, scaled);
   // Isolated is not enough: a ball about a tiny root may still be wider than the root.
-  for (slong prec = 128 + spread; prec <= 32768 && truth.empty(); prec *= 2) {
+  for (slong prec = 128 + spread, tries = 0; prec <= 32768 && tries < most_tries && truth.empty();
+       prec *= 2, ++tries) {
     if (acb_poly_find_roots(roots, scaled, start, 4 * prec, prec) != n) continue;
     bool accurate = true;
     for (slong i = 0; i < n; ++i) accurate = accurate && acb_rel_accuracy_bits(roots + i) >= 80;

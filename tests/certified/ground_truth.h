@@ -3,6 +3,7 @@
 #pragma once
 
 #include <complex>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -18,9 +19,11 @@ struct TrueRoot {
 // The roots of sum coefficients[k] z^k (leading coefficient nonzero) for exactly these
 // doubles, repeated by multiplicity: the exact_roots when the product of (z - root) over them
 // is exactly the polynomial (Arb cannot isolate multiple roots), else Arb's.
+// Arb tries rising precisions, each twice the last, up to 32768 bits or most_tries of them.
 // Throws std::runtime_error when neither works.
 std::vector<TrueRoot> TrueRoots(std::span<const std::complex<double>> coefficients,
-                                std::span<const std::complex<double>> exact_roots = {});
+                                std::span<const std::complex<double>> exact_roots = {},
+                                int most_tries = std::numeric_limits<int>::max());
 
 // The relative error |z - root| / |root| of each approximation against its true root, under
 // the pairing of approximations to true roots with the smallest largest error.
