@@ -64,21 +64,41 @@ std::string RootFields(const CertifiedRoot& root, char decimal_separator) {
 
 }  // namespace
 
-CertifiedAnswer SolveCertifiedEquation(const std::vector<std::string>& fields,
-                                       char decimal_separator) {
-  CertifiedAnswer answer;
+void CertifiedBatch::Add(const std::vector<std::string>& fields, char decimal_separator) {
+  std::array<std::complex<double>, 5> a;
   try {
-    answer.roots = SolveCertified(ReadCoefficients(fields, decimal_separator));
+    a = ReadCoefficients(fields, decimal_separator);
   } catch (const Exception& e) {
-    answer.status = AnswerStatus::kError;
-    answer.message = ErrorBoxText(e.Message());
-    return answer;
+    AddError(ErrorBoxText(e.Message()));
+    return;
   }
-  if (answer.roots.count == 0) {
-    answer.status = AnswerStatus::kMessage;
-    answer.message = "Trivial Problem.";
+  coefficients_.insert(coefficients_.end(), a.begin(), a.end());
+  lines_to_solve_.push_back(answers_.size());
+  answers_.emplace_back();
+}
+
+void CertifiedBatch::AddError(std::string message) {
+  answers_.push_back({AnswerStatus::kError, std::move(message), {}});
+}
+
+const std::vector<CertifiedAnswer>& CertifiedBatch::Solve() {
+  roots_.resize(lines_to_solve_.size());
+  SolveCertifiedRows(coefficients_, 5, roots_);
+  for (std::size_t r = 0; r < roots_.size(); ++r) {
+    CertifiedAnswer& answer = answers_[lines_to_solve_[r]];
+    answer.roots = roots_[r];
+    if (answer.roots.count == 0) {
+      answer.status = AnswerStatus::kMessage;
+      answer.message = "Trivial Problem.";
+    }
   }
-  return answer;
+  return answers_;
+}
+
+void CertifiedBatch::Clear() {
+  answers_.clear();
+  coefficients_.clear();
+  lines_to_solve_.clear();
 }
 
 std::string FormatCertifiedTsv(const CertifiedAnswer& answer, char decimal_separator) {

@@ -52,28 +52,50 @@ std::optional<std::string> LineError(const InputLine& line, std::vector<std::str
 std::string OutputFor(const InputLine& line, const Options& options, char separator, bool& error) {
   std::vector<std::string> fields;
   const std::optional<std::string> line_error = LineError(line, fields);
-  if (options.certified) {
-    const CertifiedAnswer answer = line_error
-                                       ? CertifiedAnswer{AnswerStatus::kError, *line_error, {}}
-                                       : SolveCertifiedEquation(fields, separator);
-    error = answer.status == AnswerStatus::kError;
-    return FormatCertifiedTsv(answer, separator) + '\n';
-  }
   const Answer answer =
       line_error ? Answer{AnswerStatus::kError, *line_error, {}} : SolveEquation(fields, separator);
   error = answer.status == AnswerStatus::kError;
   return options.tsv ? FormatTsv(answer) + '\n' : FormatReadable(answer);
 }
 
+// Lines solved together in certified mode: as many as the solver's rows gain from, and few
+// enough that the first answers are not held back for long.
+constexpr std::size_t kCertifiedBatchLines = 1024;
+
+// What kalvo-solve --certified writes for `line` and the lines already at hand after it, which
+// are solved together; none waits for input that has not arrived.
+std::string CertifiedOutputFor(InputLine& line, LineReader& input, char separator,
+                               CertifiedBatch& batch, bool& error) {
+  batch.Clear();
+  do {
+    std::vector<std::string> fields;
+    if (const std::optional<std::string> line_error = LineError(line, fields)) {
+      batch.AddError(*line_error);
+    } else {
+      batch.Add(fields, separator);
+    }
+  } while (batch.size() < kCertifiedBatchLines && input.HasBufferedLine() && input.Next(line));
+  std::string text;
+  for (const CertifiedAnswer& answer : batch.Solve()) {
+    error = error || answer.status == AnswerStatus::kError;
+    text += FormatCertifiedTsv(answer, separator);
+    text += '\n';
+  }
+  return text;
+}
+
 int SolveStream(const Options& options, char separator) {
   LineReader input(STDIN_FILENO);
   OutputWriter output(STDOUT_FILENO);
+  CertifiedBatch batch;
   bool any_error = false;
   InputLine line;
   // Answers reach a pipe before we wait for more input; once a write fails, reading stops.
   while ((input.HasBufferedLine() || output.Flush()) && input.Next(line)) {
     bool error = false;
-    const std::string text = OutputFor(line, options, separator, error);
+    const std::string text = options.certified
+                                 ? CertifiedOutputFor(line, input, separator, batch, error)
+                                 : OutputFor(line, options, separator, error);
     any_error = any_error || error;
     if (!output.Write(text)) break;
   }

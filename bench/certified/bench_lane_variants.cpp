@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lane_kernel.h"
+#include "lanes/lane_kernel.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
-// Complex arithmetic with a known rounding model (IEEE double, round to nearest, no FMA), and
-// the outward rounding the proofs rest on.
+// Complex arithmetic with the rounding model the proofs rest on (proof.h).
 #pragma once
 
 #include <bit>
@@ -7,11 +6,11 @@
 #include <complex>
 #include <cstdint>
 
+#include "proof.h"
+
 namespace kalvo::certified {
 
 using Complex = std::complex<double>;
-
-inline constexpr double kUnitRoundoff = 0x1p-53;
 
 // Written out rather than std::complex's operators: the error bounds assume exactly these
 // operations, and the library's checks for infinities cost time on every call.
@@ -32,7 +31,7 @@ inline bool IsFinite(Complex z) { return std::isfinite(z.real()) && std::isfinit
 // |z| within 2.5 units of roundoff; hypot where the squares would leave the normal range.
 inline double Magnitude(Complex z) {
   const double s = z.real() * z.real() + z.imag() * z.imag();
-  if (s > 0x1p-1000 && s < 0x1p1000) return std::sqrt(s);
+  if (InSquareRange(s)) return std::sqrt(s);
   if (z == Complex(0)) return 0;
   return std::hypot(z.real(), z.imag());
 }
@@ -53,16 +52,5 @@ inline int BinaryExponent(double x) {
   const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff);
   return biased != 0 ? biased - 1023 : std::ilogb(x);
 }
-
-// Bounds on a non-negative quantity computed with at most 30 roundings of relative size
-// kUnitRoundoff; the absolute term covers a result that fell below the normal range.
-inline double RoundUp(double x) { return x * (1 + 0x1p-48) + 0x1p-1074; }
-inline double RoundDown(double x) {
-  const double y = x * (1 - 0x1p-48) - 0x1p-1074;
-  return y > 0 ? y : 0;
-}
-
-// The radius of a disc that covers a disc of the given radius whose centre moved this far.
-inline double GrownRadius(double radius, double move) { return RoundUp(radius + RoundUp(move)); }
 
 }  // namespace kalvo::certified

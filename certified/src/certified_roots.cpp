@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "aberth.h"
+#include "caller_roots.h"
 #include "closed_form.h"
 #include "clusters.h"
 #include "frames.h"
 #include "inclusion.h"
-#include "lane_solver.h"
+#include "lanes/lane_solver.h"
+#include "nearest_rounding.h"
 #include "polynomial.h"
 #include "real_coefficients.h"
 
@@ -17,15 +19,7 @@ namespace kalvo {
 namespace {
 
 using certified::Complex;
-
-// A root of the caller's polynomial as value·2^exponent, radius in the same units.
-struct ScaledRoot {
-  Complex value;
-  double radius;
-  int exponent;
-};
-
-using Roots = std::array<ScaledRoot, 4>;
+using Roots = certified::ScaledRoots;
 
 bool IsReal(std::span<const Complex> c) {
   return std::all_of(c.begin(), c.end(), [](Complex z) { return z.imag() == 0; });
@@ -92,48 +86,6 @@ Roots SolveInFrames(std::span<const Complex> c, const certified::Frames& frames)
   return roots;
 }
 
-// radius·2^exponent, rounded up where that leaves the normal range.
-double ScaledRadius(double radius, int exponent) {
-  const double scaled = certified::TimesPowerOfTwo(radius, exponent);
-  return certified::TimesPowerOfTwo(scaled, -exponent) == radius ? scaled
-                                                                 : certified::RoundUp(scaled);
-}
-
-// value·2^exponent as the caller sees it: exponent 0 when that is an exact normal double.
-CertifiedRoot Unscaled(const ScaledRoot& root) {
-  // Adding 0 turns a negative zero positive.
-  const Complex value = certified::TimesPowerOfTwo(root.value, root.exponent) + Complex(0, 0);
-  const double larger = std::max(std::abs(value.real()), std::abs(value.imag()));
-  const bool exact = std::isfinite(larger) && (larger == 0 || larger >= 0x1p-1022) &&
-                     certified::TimesPowerOfTwo(value, -root.exponent) == root.value;
-  if (exact) return {value, ScaledRadius(root.radius, root.exponent), 0};
-  const int own = certified::Exponent(root.value);
-  return {certified::TimesPowerOfTwo(root.value, -own) + Complex(0, 0),
-          ScaledRadius(root.radius, -own), root.exponent + own};
-}
-
-// Ascending real part, then imaginary part, of the caller's roots: compared in the frame of
-// the larger exponent, where the other at worst rounds towards 0.
-bool Before(const ScaledRoot& a, const ScaledRoot& b) {
-  const int exponent = std::max(a.exponent, b.exponent);
-  const Complex x = certified::TimesPowerOfTwo(a.value, a.exponent - exponent);
-  const Complex y = certified::TimesPowerOfTwo(b.value, b.exponent - exponent);
-  if (x.real() != y.real()) return x.real() < y.real();
-  return x.imag() < y.imag();
-}
-
-// The caller's roots from roots[0..count-1]: sorted, and unscaled where that is exact.
-CertifiedRoots Finished(Roots roots, int count) {
-  // Insertion sort: at most four, and std::sort's bounds confuse GCC's array-bounds warning.
-  for (int i = 1; i < count; ++i) {
-    for (int j = i; j > 0 && Before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
-  }
-  CertifiedRoots result{};
-  result.count = count;
-  for (int i = 0; i < count; ++i) result.roots[i] = Unscaled(roots[i]);
-  return result;
-}
-
 // The degree once zero leading coefficients are dropped.
 int DegreeOf(std::span<const Complex> c) {
   int top = static_cast<int>(c.size()) - 1;
@@ -155,7 +107,7 @@ CertifiedRoots SolveGeneral(std::span<const Complex> coefficients) {
     const Roots found = frames.count == 1 ? SolveInOneFrame(c) : SolveInFrames(c, frames);
     std::copy_n(found.begin(), top - zeros, roots.begin() + zeros);
   }
-  return Finished(roots, top);
+  return certified::Finished(roots, top);
 }
 
 // Rows of one degree waiting for the quick path, solved many at a time; the rows it cannot
@@ -172,19 +124,9 @@ class QuickPath {
     if (count_ == 0) return;
     const auto problems = std::span(problems_.data(), count_);
     certified::SolveLanes(problems, std::span(answers_.data(), count_),
-                          std::span(outcomes_.data(), count_));
+                          std::span(answered_.data(), count_));
     for (int q = 0; q < count_; ++q) {
-      CertifiedRoots& answer = *answers_[q];
-      if (outcomes_[q] == certified::LaneOutcome::kUncertified) {
-        answer = SolveGeneral(problems[q]);
-      } else if (outcomes_[q] == certified::LaneOutcome::kScaled) {
-        Roots scaled;
-        for (int i = 0; i < 4; ++i) {
-          const CertifiedRoot& root = answer.roots[i];
-          scaled[i] = {root.value, root.radius, root.exponent};
-        }
-        answer = Finished(scaled, answer.count);
-      }
+      if (!answered_[q]) *answers_[q] = SolveGeneral(problems[q]);
     }
     count_ = 0;
   }
@@ -195,7 +137,7 @@ class QuickPath {
   // Not initialised: a call with one row should not pay for clearing them.
   std::array<std::span<const Complex>, kCapacity> problems_;
   std::array<CertifiedRoots*, kCapacity> answers_;
-  std::array<certified::LaneOutcome, kCapacity> outcomes_;
+  std::array<bool, kCapacity> answered_;
   int count_ = 0;
 };
 
@@ -212,10 +154,9 @@ void CheckRows(std::span<const Complex> coefficients, int row_length, std::size_
   }
 }
 
-}  // namespace
-
-void SolveCertifiedRows(std::span<const std::complex<double>> coefficients, int row_length,
-                        std::span<CertifiedRoots> roots) {
+// SolveCertifiedRows in the environment the proofs need.
+void SolveRows(std::span<const Complex> coefficients, int row_length,
+               std::span<CertifiedRoots> roots) {
   CheckRows(coefficients, row_length, roots.size());
   // One queue for each degree 2, 3 and 4, as the lanes share a degree.
   std::array<QuickPath, 3> quick;
@@ -232,9 +173,18 @@ void SolveCertifiedRows(std::span<const std::complex<double>> coefficients, int 
   for (QuickPath& queue : quick) queue.Flush();
 }
 
+}  // namespace
+
+void SolveCertifiedRows(std::span<const std::complex<double>> coefficients, int row_length,
+                        std::span<CertifiedRoots> roots) {
+  const certified::NearestRounding environment;
+  SolveRows(coefficients, row_length, roots);
+}
+
 CertifiedRoots SolveCertified(std::span<const std::complex<double>> coefficients) {
+  const certified::NearestRounding environment;
   CertifiedRoots roots{};
-  SolveCertifiedRows(coefficients, static_cast<int>(coefficients.size()), std::span(&roots, 1));
+  SolveRows(coefficients, static_cast<int>(coefficients.size()), std::span(&roots, 1));
   return roots;
 }
 

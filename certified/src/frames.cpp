@@ -20,16 +20,15 @@ Frames SplitIntoFrames(std::span<const Complex> c) {
     high = std::max(high, Exponent(z));
   }
   if (2 * (high - low) <= kFrameSpan) return {1, {Frame{0, n, 0}}};
-  // Upper convex hull of the points (k, exponent of c_k); each edge from k1 to k2 stands for
-  // k2 - k1 roots of modulus about 2^((e1 - e2) / (k2 - k1)), growing along the hull.
+  // The Newton polygon's corners, left to right; the slopes grow along it.
   std::array<int, 5> hull{};
   std::array<int, 5> height{};
   int size = 0;
   for (int k = 0; k <= n; ++k) {
     if (c[k] == Complex(0)) continue;
     const int e = Exponent(c[k]);
-    while (size >= 2 && (height[size - 1] - height[size - 2]) * (k - hull[size - 1]) <=
-                            (e - height[size - 1]) * (hull[size - 1] - hull[size - 2])) {
+    while (size >= 2 && OnOrBelowChord(hull[size - 2], height[size - 2], hull[size - 1],
+                                       height[size - 1], k, e)) {
       --size;
     }
     hull[size] = k;
@@ -39,8 +38,7 @@ Frames SplitIntoFrames(std::span<const Complex> c) {
   Frames frames;
   double first_slope = 0;
   for (int i = 0; i + 1 < size; ++i) {
-    const double slope =
-        static_cast<double>(height[i] - height[i + 1]) / static_cast<double>(hull[i + 1] - hull[i]);
+    const double slope = EdgeSlope<double>(hull[i], height[i], hull[i + 1], height[i + 1]);
     const int top = static_cast<int>(std::ceil(slope)) + 1;
     if (frames.count > 0 && slope - first_slope <= kFrameSpan) {
       Frame& last = frames.frames[frames.count - 1];

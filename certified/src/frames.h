@@ -11,9 +11,6 @@
 
 namespace kalvo::certified {
 
-// Within one frame the polishing's products of values and distances stay in the double range.
-inline constexpr int kFrameSpan = 60;
-
 struct Frame {
   int lowest;          // the frame's roots are about those of sum_{k=lowest}^{lowest+count} c_k z^k
   int count;           // how many roots it holds

@@ -6,21 +6,15 @@
 namespace kalvo::certified {
 namespace {
 
-// Distances between these keep a product of three in the normal range: a product that
-// overflowed would make the radius 0.
-constexpr double kNormalDistance = 0x1p-300;
-constexpr double kLargestNormalDistance = 0x1p300;
-
 // n·numerator / (lead · prod distances), rounded up, with the product's exponent kept apart
 // where the product would leave the normal range.
 double Quotient(int n, double numerator, double lead, std::span<const double> distances) {
-  const bool normal = std::all_of(distances.begin(), distances.end(), [](double d) {
-    return d >= kNormalDistance && d <= kLargestNormalDistance;
-  });
+  const bool normal = std::all_of(distances.begin(), distances.end(),
+                                  [](double d) { return InDistanceRange(d); });
   if (normal) {
     double denominator = lead;
     for (const double d : distances) denominator *= d;
-    return RoundUp(n * numerator / RoundDown(denominator));
+    return InclusionRadius(n, numerator, denominator);
   }
   int exponent = 0;
   double mantissa = lead;
@@ -30,7 +24,7 @@ double Quotient(int n, double numerator, double lead, std::span<const double> di
     mantissa *= std::frexp(d, &e);
     exponent += e;
   }
-  return RoundUp(std::ldexp(RoundUp(n * numerator / RoundDown(mantissa)), -exponent));
+  return RoundUp(std::ldexp(InclusionRadius(n, numerator, mantissa), -exponent));
 }
 
 }  // namespace
@@ -82,7 +76,7 @@ std::array<double, 4> InclusionRadii(Complex lead, int n, std::span<const Framed
     }
     radii[i] = mantissa == 0 ? INFINITY
                              : RoundUp(TimesPowerOfTwo(
-                                   RoundUp(n * a[i].value_bound / RoundDown(mantissa)), -exponent));
+                                   InclusionRadius(n, a[i].value_bound, mantissa), -exponent));
   }
   return radii;
 }
@@ -101,11 +95,8 @@ bool MayMeet(Complex a, double radius_a, Complex b, double radius_b) {
   // Squares rather than a square root, where they stay in the normal range.
   const Complex d = a - b;
   const double distance2 = d.real() * d.real() + d.imag() * d.imag();
-  const double reach = RoundUp(radius_a + radius_b);
-  const double reach2 = reach * reach;
-  if (distance2 > 0x1p-1000 && distance2 < 0x1p1000 && reach2 > 0x1p-1000 && reach2 < 0x1p1000) {
-    return RoundDown(distance2) <= RoundUp(reach2);
-  }
+  const double reach = Reach(radius_a, radius_b);
+  if (SquaresDecide(distance2, reach)) return SquaresMayMeet(distance2, reach);
   return RoundDown(Magnitude(d)) <= reach;
 }
 

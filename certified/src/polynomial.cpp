@@ -6,14 +6,6 @@
 namespace kalvo::certified {
 namespace {
 
-// Complex Horner: each product errs by at most sqrt(2)·gamma_2 and each sum by one unit, so
-// degree n errs by at most ((1 + 2.9u)(1 + u))^n - 1 < 3.9·n·u times sum |b_k| |w|^k; the
-// margin also covers the rounding of that sum itself.
-constexpr double HornerErrorFactor(int degree) { return (4 * degree + 4) * kUnitRoundoff; }
-
-// Rounding of the Horner products below the normal range, per unit of sum |w|^k.
-constexpr double kUnderflowError = 0x1p-1068;
-
 int CeilDiv(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
 }  // namespace
@@ -33,8 +25,7 @@ Evaluation Evaluate(const Polynomial& p, Complex w) {
     for (int k = p.degree - 1; k >= 0; --k) {
       d = d * x + v;
       v = v * x + p.coefficients[k].real();
-      bound = bound * w_magnitude + p.magnitudes[k];
-      powers = powers * w_magnitude + 1;
+      AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
     }
     value = v;
     derivative = d;
@@ -42,13 +33,10 @@ Evaluation Evaluate(const Polynomial& p, Complex w) {
     for (int k = p.degree - 1; k >= 0; --k) {
       derivative = Mul(derivative, w) + value;
       value = Mul(value, w) + p.coefficients[k];
-      bound = bound * w_magnitude + p.magnitudes[k];
-      powers = powers * w_magnitude + 1;
+      AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
     }
   }
-  const double error =
-      HornerErrorFactor(p.degree) * bound + (p.coefficient_error + kUnderflowError) * powers;
-  return {value, derivative, RoundUp(error)};
+  return {value, derivative, HornerErrorBound(p.degree, bound, powers, p.coefficient_error)};
 }
 
 ScaledPolynomial Scale(std::span<const Complex> c) {

@@ -29,7 +29,7 @@ struct Evaluation {
 Evaluation Evaluate(const Polynomial& p, Complex w);
 
 // An upper bound of |exact p(w)|.
-inline double ValueBound(const Evaluation& e) { return RoundUp(Magnitude(e.value) + e.error); }
+inline double ValueBound(const Evaluation& e) { return ValueBound(Magnitude(e.value), e.error); }
 
 // The caller's coefficients c[0..n] (c[0] and c[n] nonzero) scaled: the polynomial
 // 2^value_exponent · p(2^scale_exponent · w), so that its roots are the caller's divided by

@@ -26,7 +26,7 @@ void SettleRealCoefficients(std::span<Complex> w, std::span<double> radii,
   // The disc about Re w_i through the old one is symmetric about the axis; if it meets no
   // other disc its single root equals its own conjugate, so it is real.
   for (std::size_t i = 0; i < n; ++i) {
-    const double radius = GrownRadius(radii[i], std::abs(w[i].imag()));
+    const double radius = AxisRadius(radii[i], std::abs(w[i].imag()));
     if (IsolatedOnAxis(w, radii, exponents, i, radius)) {
       w[i] = w[i].real();
       radii[i] = radius;
@@ -55,12 +55,14 @@ void SettleRealCoefficients(std::span<Complex> w, std::span<double> radii,
     }
     if (best_i == n) return;
     if (best_i == best_j) {
-      radii[best_i] = GrownRadius(radii[best_i], std::abs(w[best_i].imag()));
+      radii[best_i] = AxisRadius(radii[best_i], std::abs(w[best_i].imag()));
       w[best_i] = w[best_i].real();
       settled[best_i] = true;
       continue;
     }
-    const Complex centre = 0.5 * (w[best_i] + std::conj(w[best_j]));
+    const auto mean =
+        ConjugateMean(w[best_i].real(), w[best_i].imag(), w[best_j].real(), w[best_j].imag());
+    const Complex centre(mean.re, mean.im);
     radii[best_i] = GrownRadius(radii[best_i], Magnitude(w[best_i] - centre));
     radii[best_j] = GrownRadius(radii[best_j], Magnitude(w[best_j] - std::conj(centre)));
     w[best_i] = centre;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -99,15 +100,28 @@ TEST(CertifiedEdgeTest, RootBeyondTheDoubleRangeCarriesAnExponent) {
   EXPECT_TRUE(std::isfinite(r.radius));
 }
 
+// Compared exactly as value·2^exponent, in long double, which holds every such number.
 TEST(CertifiedEdgeTest, RootsInAscendingOrderOfRealThenImaginaryPart) {
-  const std::vector<Complex> c{-4, 4, -5, 4, -1};  // -(z - 2)^2 (z^2 + 1): 2, 2, ±i
-  const auto roots = SolveCertified(c);
-  ASSERT_EQ(roots.count, 4);
-  for (int i = 1; i < 4; ++i) {
-    const Complex a = roots.roots[i - 1].value;
-    const Complex b = roots.roots[i].value;
-    EXPECT_TRUE(a.real() < b.real() || (a.real() == b.real() && a.imag() <= b.imag()))
-        << a << " before " << b;
+  const std::vector<std::vector<Complex>> cases{
+      {-4, 4, -5, 4, -1},  // -(z - 2)^2 (z^2 + 1): 2, 2, ±i
+      // 2^-1745 and -2^-1746 ± i·2^-115: scaled as the large pair, the real parts all round to 0.
+      {-0x1p-1009, 0x1p+736, 0, 0x1p+966},
+      {0x1p-1009, 0x1p+736, 0, 0x1p+966},
+  };
+  for (const auto& c : cases) {
+    const auto roots = SolveCertified(c);
+    ASSERT_EQ(roots.count, static_cast<int>(c.size()) - 1);
+    const auto exact = [&](int i) {
+      const CertifiedRoot& r = roots.roots[i];
+      const auto part = [&](double x) { return std::ldexp(static_cast<long double>(x), r.exponent); };
+      return std::complex<long double>(part(r.value.real()), part(r.value.imag()));
+    };
+    for (int i = 1; i < roots.count; ++i) {
+      const auto a = exact(i - 1);
+      const auto b = exact(i);
+      EXPECT_TRUE(a.real() < b.real() || (a.real() == b.real() && a.imag() <= b.imag()))
+          << "root " << i - 1 << " " << a << " before " << b << " for " << c[0];
+    }
   }
 }
 

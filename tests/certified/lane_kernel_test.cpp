@@ -1,18 +1,22 @@
 // The lane kernel's instruction-set variants agree bit for bit, and the lanes do the work: a
 // fault that sends every row to the general solver would pass every test of the answers.
-#include "lane_kernel.h"
+#include "lanes/lane_kernel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 #include <complex>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <span>
 #include <vector>
 
-#include "lane_solver.h"
+#include "inclusion.h"
+#include "lanes/lane_solver.h"
 
 namespace kalvo::certified {
 namespace {
@@ -169,11 +173,73 @@ TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
     std::vector<CertifiedRoots> answers(rows.size());
     std::vector<CertifiedRoots*> answer_places;
     for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
-    std::vector<LaneOutcome> outcomes(rows.size());
-    SolveLanes(problems, answer_places, outcomes);
-    EXPECT_GE(std::count(outcomes.begin(), outcomes.end(), LaneOutcome::kAnswered), 990)
+    const auto answered = std::make_unique<bool[]>(rows.size());
+    SolveLanes(problems, answer_places, std::span(answered.get(), rows.size()));
+    EXPECT_GE(std::count(answered.get(), answered.get() + rows.size(), true), 990)
         << (real ? "real" : "complex") << " rows of degree " << n;
   }
+}
+
+// The inclusion proof runs in two codes, InclusionRadii and the lane kernel's: on the same
+// centres of the same scaled polynomial they must prove the same radii, bit for bit, so that
+// neither drifts from the other. The lanes multiply the distances in the order their roots had
+// before the sort, which the answer does not show: some order of the centres must give every
+// radius. Complex rows only, whose radii nothing changes after the proof but the unscaling.
+TEST_P(LaneKernelVariants, ProveTheRadiiInclusionRadiiProves) {
+  const int n = GetParam();
+  auto rows = Rows(n, 397, 31 + n);
+  // Roots far from 1, and some far beyond the double range, kept in units of 2^scale_exponent.
+  for (int r = 0; r < 64; ++r) {
+    std::vector<Complex> row = rows[r];
+    for (int k = 0; k <= n; ++k) row[k] *= std::ldexp(1.0, (r % 2 == 0 ? 300 : -300) * (n - k));
+    rows.push_back(row);
+  }
+  std::vector<LaneData> blocks = Blocks(rows);
+  SolveLaneDataBaseline(blocks.data(), static_cast<int>(blocks.size()),
+                        static_cast<int>(rows.size()), n);
+  int compared = 0;
+  for (std::size_t q = 0; q < rows.size(); ++q) {
+    const LaneData& d = blocks[q / kLanes];
+    const int lane = q % kLanes;
+    Polynomial p;
+    p.degree = n;
+    p.real = true;
+    for (int k = 0; k <= n; ++k) {
+      p.coefficients[k] = {d.scaled[k].re[lane], d.scaled[k].im[lane]};
+      p.magnitudes[k] = d.magnitudes[k][lane];
+      p.real = p.real && p.coefficients[k].imag() == 0;
+    }
+    if (d.certified[lane] == 0 || p.real) continue;
+    // The centres in the scaled polynomial's units, where the lanes proved their radii.
+    const int s = static_cast<int>(d.scale_exponent[lane]);
+    const int back = d.unscaled[lane] != 0 ? -s : 0;
+    std::array<Complex, 4> centres{};
+    std::array<int, 4> order{};
+    for (int i = 0; i < n; ++i) {
+      centres[i] = TimesPowerOfTwo(Complex(d.w[i].re[lane], d.w[i].im[lane]), back);
+      order[i] = i;
+    }
+    const auto in_answer_units = [&](double radius) {
+      if (back == 0) return radius;
+      const double scaled = TimesPowerOfTwo(radius, s);
+      return RadiusInCallerUnits(radius, scaled, TimesPowerOfTwo(scaled, -s));
+    };
+    bool some_order_agrees = false;
+    do {
+      std::array<Complex, 4> ordered{};
+      for (int i = 0; i < n; ++i) ordered[i] = centres[order[i]];
+      const auto radii = InclusionRadii(p, std::span(ordered.data(), n));
+      bool agree = true;
+      for (int i = 0; i < n; ++i) {
+        agree = agree && std::bit_cast<std::uint64_t>(in_answer_units(radii[i])) ==
+                             std::bit_cast<std::uint64_t>(d.radii[order[i]][lane]);
+      }
+      some_order_agrees = some_order_agrees || agree;
+    } while (std::next_permutation(order.begin(), order.begin() + n));
+    EXPECT_TRUE(some_order_agrees) << "problem " << q << " of degree " << n;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Degrees, LaneKernelVariants, ::testing::Values(2, 3, 4));

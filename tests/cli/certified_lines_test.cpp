@@ -97,6 +97,42 @@ TEST_F(CertifiedOutput, WritesARootBeyondTheDoubleRangeWithItsOwnExponent) {
   EXPECT_LE(radius, 1e-10L * std::fabs(root)) << run.out;
 }
 
+// Lines at hand are solved together; each must get the answer it gets alone, in its place,
+// across the solver's degrees, statuses and more lines than one batch holds.
+TEST_F(CertifiedOutput, AnswersEveryLineOfALongInputAsItWouldAlone) {
+  const std::vector<std::string> lines = {
+      "1\t-10\t35\t-50\t24",          "\t1\t0\t-2\t5",
+      "\t\t2\t3\t-7",                 "1\tabc",
+      "\t\t\t\t5",                    "1\t2\t3\t4\t5\t0\t1\t-1\t2\t-3",
+      "1 1 1 1 1 1 1 1 1 1 1",          "\t\t\t2\t-1",
+      "1\t0\t0\t0\t0",                "1e-300\t1\t1\t1\t1e300",
+      "1\t-4\t6\t-4\t1"};
+  std::string input;
+  for (int copy = 0; copy < 100; ++copy) {
+    for (const std::string& line : lines) input += line + '\n';
+  }
+  std::string expected;
+  for (const std::string& line : lines) {
+    expected += Run("\"$solve\" --certified --sep . < input", line + '\n').out;
+  }
+  const ScriptOutcome run = Run("\"$solve\" --certified --sep . < input", input);
+  for (int copy = 0; copy < 100; ++copy) {
+    ASSERT_EQ(run.out.substr(copy * expected.size(), expected.size()), expected) << "copy " << copy;
+  }
+  EXPECT_EQ(run.out.size(), 100 * expected.size());
+  EXPECT_EQ(run.exit_status, 1);
+}
+
+// Solving lines together must not hold back an answer until more input comes.
+TEST_F(CertifiedOutput, AnswersALineBeforeTheNextArrives) {
+  const ScriptOutcome run = Run(R"(coproc solver { "$solve" --certified --sep .; }
+printf '\t\t\t2\t-1\n' >&"${solver[1]}"
+read -r -t 20 -u "${solver[0]}" answer && printf '%s\n' "$answer"
+exec {solver[1]}>&-
+wait)");
+  EXPECT_EQ(run.out.substr(0, 10), "ok\t\t0.5\t0\t") << run.out;
+}
+
 TEST_F(CertifiedOutput, GoesOnlyWithItsOwnOptions) {
   EXPECT_EQ(Run("\"$solve\" --certified --test-run").exit_status, 2);
   const ScriptOutcome with_tsv = Run("\"$solve\" --certified --tsv < input", "1\t\t-1\n");

@@ -10,10 +10,28 @@
 //
 // Real coefficients (every imaginary part zero): each root either has an imaginary part of
 // exactly 0 or comes with its exact conjugate. A root with imaginary part 0 whose disc meets no
-// other disc is certainly real.
+// other disc is certainly real; one inside a group is only the group's representative on the
+// axis, and the root it stands for may be non-real.
 //
 // Order: ascending by the real part of value·2^exponent, ties by the imaginary part ascending
-// (so a conjugate pair lists the root with the negative imaginary part first).
+// (so a conjugate pair lists the root with the negative imaginary part first), compared
+// exactly whatever the exponents.
+//
+// What a caller can rely on:
+// - Errors: std::invalid_argument for a non-finite coefficient or a wrong count, thrown before
+//   any row is solved; besides, only std::bad_alloc.
+// - Memory: rows of degree 2 to 4 take working space from the heap, about 2.6 KB for each 8 of
+//   them (one block for a single call), freed before the call returns; nothing is kept.
+// - Threads: no state is shared between calls but a choice of kernel made once, on first use
+//   and thread-safely; calls from many threads at once are safe, and so is a call from a global
+//   initialiser.
+// - Floating-point environment: each call computes rounding to nearest, with subnormals kept
+//   and exceptions masked, whatever the caller has set (directed rounding, flush-to-zero or
+//   denormals-are-zero as -ffast-math objects set at start-up, unmasked traps), so the answers
+//   are the same bits in any environment. The caller's settings are back when the call returns
+//   or throws; the status flags may record what the computation raised.
+// - Identical answers: SolveCertifiedRows gives each row the bits SolveCertified gives it, on
+//   every processor the library runs on.
 #pragma once
 
 #include <array>

@@ -2,19 +2,24 @@
 
 #include <memory>
 
+#include "caller_roots.h"
 #include "lane_kernel.h"
 
 namespace kalvo::certified {
 namespace {
 
-// The widest variant this processor runs.
+// The widest variant this processor runs, chosen on first use: a caller's global initialiser
+// may solve before this file's globals are set.
 using Kernel = void (*)(LaneData*, int, int, int);
 Kernel ChooseKernel() {
   if (ProcessorRunsV4()) return SolveLaneDataV4;
   return ProcessorRunsV3() ? SolveLaneDataV3 : SolveLaneDataBaseline;
 }
 
-const Kernel kSolveLaneData = ChooseKernel();
+Kernel SolveLaneData() {
+  static const Kernel kernel = ChooseKernel();
+  return kernel;
+}
 
 void Pack(std::span<const Complex> coefficients, LaneData& d, int lane) {
   for (std::size_t k = 0; k < coefficients.size(); ++k) {
@@ -39,7 +44,7 @@ bool ProcessorRunsV4() {
 }
 
 void SolveLanes(std::span<const std::span<const Complex>> problems,
-                std::span<CertifiedRoots* const> answers, std::span<LaneOutcome> outcomes) {
+                std::span<CertifiedRoots* const> answers, std::span<bool> answered) {
   const int count = static_cast<int>(problems.size());
   const int n = static_cast<int>(problems.front().size()) - 1;
   // Not zeroed: the kernel writes every field before it reads it.
@@ -49,24 +54,30 @@ void SolveLanes(std::span<const std::span<const Complex>> problems,
   for (int q = 0; q < block_count * kLanes; ++q) {
     Pack(problems[q < count ? q : 0], blocks[q / kLanes], q % kLanes);
   }
-  kSolveLaneData(blocks.get(), block_count, count, n);
+  SolveLaneData()(blocks.get(), block_count, count, n);
   for (int q = 0; q < count; ++q) {
     const LaneData& d = blocks[q / kLanes];
     const int lane = q % kLanes;
-    if (d.certified[lane] == 0) {
-      outcomes[q] = LaneOutcome::kUncertified;
+    answered[q] = d.certified[lane] != 0;
+    if (!answered[q]) continue;
+    if (d.unscaled[lane] == 0) {
+      // Some root is no double in the caller's units: the sorted roots are in units of
+      // 2^scale_exponent, which Finished moves each root out of as far as it can.
+      ScaledRoots scaled{};
+      for (int i = 0; i < n; ++i) {
+        scaled[i] = {Complex(d.w[i].re[lane], d.w[i].im[lane]), d.radii[i][lane],
+                     static_cast<int>(d.scale_exponent[lane])};
+      }
+      *answers[q] = Finished(scaled, n);
       continue;
     }
-    const bool unscaled = d.unscaled[lane] != 0;
-    outcomes[q] = unscaled ? LaneOutcome::kAnswered : LaneOutcome::kScaled;
-    const int exponent = unscaled ? 0 : static_cast<int>(d.scale_exponent[lane]);
     // Field by field: a whole CertifiedRoot built apart and copied makes the processor wait.
     CertifiedRoots& out = *answers[q];
     out.count = n;
     for (int i = 0; i < 4; ++i) {
       out.roots[i].value = i < n ? Complex(d.w[i].re[lane], d.w[i].im[lane]) : Complex(0);
       out.roots[i].radius = i < n ? d.radii[i][lane] : 0;
-      out.roots[i].exponent = i < n ? exponent : 0;
+      out.roots[i].exponent = 0;
     }
   }
 }

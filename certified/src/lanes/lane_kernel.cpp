@@ -1,4 +1,12 @@
-// Built once for each instruction-set level, KALVO_LANE_KERNEL naming the entry point.
+// The lane solver's pipeline, for a block of problems of one degree, kWidth lanes at a time:
+//   Prepare   scale each polynomial exactly (as Scale) and start from the Newton polygon's
+//             circles; rows whose roots span more than one frame go to the general solver;
+//   Converge  Aberth–Ehrlich sweeps, a first round for all, then more for the lanes still moving;
+//   Finish    one Newton step on the compensated value, the inclusion radii (proof.h, as
+//             InclusionRadii), disjointness, for real coefficients real roots made real and the
+//             rest exact conjugate pairs, the sort, and the unscaling where it is exact.
+// Lanes that fail any check come back uncertified. Built once for each instruction-set level,
+// KALVO_LANE_KERNEL naming the entry point, the one symbol each object exports.
 #include "lane_kernel.h"
 
 #include <cstring>
@@ -40,21 +48,11 @@ struct View {
 // Every loop over roots and coefficients below is unrolled, so that each root's lanes stay in
 // registers rather than in arrays indexed at run time.
 
-// arithmetic.h's, restated: its inline functions must not be built in these variant objects.
-constexpr double kUnitRoundoff = 0x1p-53;
-
 // Random quartics converge in 4 to 7 sweeps from the polygon's circles: after the first round
 // of sweeps, those still moving go on together; a problem still moving after the cap is left to
 // the general solver.
 constexpr int kFirstSweeps = 5;
 constexpr int kMaxSweeps = 16;
-
-// Roots within this many binary orders of each other share one scaling (as frames.h).
-constexpr double kFrameSpan = 60;
-
-// Inclusion radii divide by products of three distances: kept in the normal range, and finite.
-constexpr double kNormalDistance = 0x1p-300;
-constexpr double kLargestDistance = 0x1p300;
 
 // The lanes' polynomials scaled as Scale does: the caller's p(2^s·w)·2^f with the leading
 // coefficient's magnitude in [1, 2) and no coefficient larger.
@@ -142,8 +140,8 @@ template <int N>
     for (int i = 0; i < k; ++i) {
 #pragma GCC unroll 5
       for (int j = k + 1; j <= N; ++j) {
-        const Mask below =
-            (e.exponent[k] - e.exponent[i]) * (j - i) <= (e.exponent[j] - e.exponent[i]) * (k - i);
+        const Mask below = OnOrBelowChord(Splat(i), e.exponent[i], Splat(k), e.exponent[k],
+                                          Splat(j), e.exponent[j]);
         corner[k] &= ~(e.nonzero[i] & e.nonzero[j] & below);
       }
     }
@@ -164,7 +162,7 @@ template <int N>
       to = Select(corner[k], Splat(k), to);
       to_exponent = Select(corner[k], e.exponent[k], to_exponent);
     }
-    slope[r] = (from_exponent - to_exponent) / (to - from);
+    slope[r] = EdgeSlope(from, from_exponent, to, to_exponent);
     alone[r] = to - from == 1;
   }
 }
@@ -354,11 +352,10 @@ template <int N, bool kOnAxis>
 [[gnu::always_inline]] inline Mask ProveRadii(const ScaledLanes<N>& p, const Lanes (&w)[N],
                                               Real (&radii)[N]) {
   using namespace lanes;
-  constexpr double kHornerError = (4 * N + 4) * kUnitRoundoff;  // as Evaluate
   const auto magnitude = [](Lanes z, Mask& in_range) {
     if constexpr (kOnAxis) {
       const Real square = z.re * z.re;
-      in_range = ((square > 0x1p-1000) & (square < 0x1p1000)) | (z.re == 0);
+      in_range = InSquareRange(square) | (z.re == 0);
       return Abs(z.re);
     } else {
       return Magnitude(z, in_range);
@@ -373,7 +370,7 @@ template <int N, bool kOnAxis>
 #pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
       distance[i][j] = distance[j][i] = RoundDown(magnitude(w[i] - w[j], in_range));
-      ok &= in_range & (distance[i][j] >= kNormalDistance) & (distance[i][j] <= kLargestDistance);
+      ok &= in_range & InDistanceRange(distance[i][j]);
     }
   }
 #pragma GCC unroll 5
@@ -392,19 +389,16 @@ template <int N, bool kOnAxis>
     Real bound = p.magnitudes[N];
     Real powers = Splat(1);
 #pragma GCC unroll 5
-    for (int k = N - 1; k >= 0; --k) {
-      bound = bound * w_magnitude + p.magnitudes[k];
-      powers = powers * w_magnitude + 1.0;
-    }
-    const Real error = RoundUp(kHornerError * bound + 0x1p-1068 * powers);
-    const Real value_bound = RoundUp(magnitude(v, in_range) + error);
+    for (int k = N - 1; k >= 0; --k) AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
+    const Real error = HornerErrorBound(N, bound, powers, 0);
+    const Real value_bound = ValueBound(magnitude(v, in_range), error);
     ok &= in_range;
     Real denominator = lead;
 #pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       if (j != i) denominator *= distance[i][j];
     }
-    radii[i] = RoundUp(static_cast<double>(N) * value_bound / RoundDown(denominator));
+    radii[i] = InclusionRadius(N, value_bound, denominator);
     ok &= IsFinite(radii[i]);
   }
   return ok;
@@ -415,11 +409,8 @@ template <int N, bool kOnAxis>
 [[gnu::always_inline]] inline Mask MayMeet(Lanes a, Real radius_a, Lanes b, Real radius_b) {
   using namespace lanes;
   const Real distance2 = Norm(a - b);
-  const Real reach = RoundUp(radius_a + radius_b);
-  const Real reach2 = reach * reach;
-  const Mask normal =
-      (distance2 > 0x1p-1000) & (distance2 < 0x1p1000) & (reach2 > 0x1p-1000) & (reach2 < 0x1p1000);
-  return ~normal | (RoundDown(distance2) <= RoundUp(reach2));
+  const Real reach = Reach(radius_a, radius_b);
+  return ~SquaresDecide(distance2, reach) | SquaresMayMeet(distance2, reach);
 }
 
 // Whether the discs are pairwise disjoint.
@@ -434,12 +425,6 @@ template <int N>
   return ok;
 }
 
-// As GrownRadius.
-[[gnu::always_inline]] inline Real Grown(Real radius, Real move) {
-  using namespace lanes;
-  return RoundUp(radius + RoundUp(move));
-}
-
 // For lanes with real coefficients and pairwise disjoint discs: a disc about Re w_i through
 // the old one that meets no other disc holds a root equal to its own conjugate, so a real one;
 // the rest pair off, each with the root nearest its mirror image, about their mean. Discs only
@@ -450,7 +435,7 @@ template <int N>
   Mask settled[N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    const Real radius = Grown(radii[i], Abs(w[i].im));
+    const Real radius = AxisRadius(radii[i], Abs(w[i].im));
     const Lanes axis = {w[i].re, Splat(0)};
     Mask isolated = real;
 #pragma GCC unroll 5
@@ -502,8 +487,9 @@ template <int N>
       if (j != i) paired[i] |= partner[i][j] & partner[j][i];
     }
     ok &= settled[i] | paired[i];
-    centre[i] = {0.5 * (w[i].re + nearest_place[i].re), 0.5 * (w[i].im - nearest_place[i].im)};
-    grown[i] = Grown(radii[i], MagnitudeAbove(w[i] - centre[i]));
+    const auto mean = ConjugateMean(w[i].re, w[i].im, nearest_place[i].re, nearest_place[i].im);
+    centre[i] = {mean.re, mean.im};
+    grown[i] = GrownRadius(radii[i], MagnitudeAbove(w[i] - centre[i]));
   }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
@@ -518,7 +504,7 @@ template <int N>
 [[gnu::always_inline]] inline void Sort(Lanes (&w)[N], Real (&radii)[N]) {
   using namespace lanes;
   const auto exchange = [&](int i, int j) {
-    const Mask later = (w[j].re < w[i].re) | ((w[j].re == w[i].re) & (w[j].im < w[i].im));
+    const Mask later = Precedes(w[j].re, w[j].im, w[i].re, w[i].im);
     const Lanes low = Select(later, w[j], w[i]);
     const Lanes high = Select(later, w[i], w[j]);
     const Real low_radius = Select(later, radii[j], radii[i]);
@@ -561,10 +547,10 @@ template <int N>
     value[i] = {w[i].re * scale + 0.0, w[i].im * scale + 0.0};
     const Real larger =
         Select(Abs(value[i].re) > Abs(value[i].im), Abs(value[i].re), Abs(value[i].im));
-    exact &= IsFinite(value[i]) & ((larger == 0) | (larger >= 0x1p-1022)) &
+    exact &= IsFinite(value[i]) & NormalOrZero(larger) &
              (value[i].re * unscale == w[i].re) & (value[i].im * unscale == w[i].im);
     const Real scaled = radii[i] * scale;
-    radius[i] = Select(scaled * unscale == radii[i], scaled, RoundUp(scaled));
+    radius[i] = RadiusInCallerUnits(radii[i], scaled, scaled * unscale);
   }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
@@ -585,7 +571,7 @@ template <int N>
   Real slope[N];
   Mask alone[N];
   PolygonSlopes<N>(e, slope, alone);
-  ok &= slope[N - 1] - slope[0] <= kFrameSpan;
+  ok &= slope[N - 1] - slope[0] <= static_cast<double>(kFrameSpan);
   d.Put(d.d.certified, ok);
   d.Put(d.d.scale_exponent, p.s);
 #pragma GCC unroll 5

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "proof.h"
+
 namespace kalvo::certified::lanes {
 
 inline constexpr int kWidth = KALVO_LANE_WIDTH;
@@ -77,13 +79,13 @@ KALVO_LANES bool Any(Mask m) {
 // |Re z| + |Im z|, still an upper bound within a factor sqrt(2). For bounds from above only.
 KALVO_LANES Real MagnitudeAbove(Lanes z) {
   const Real s = Norm(z);
-  return Select((s > 0x1p-1000) & (s < 0x1p1000), Sqrt(s), Abs(z.re) + Abs(z.im));
+  return Select(InSquareRange(s), Sqrt(s), Abs(z.re) + Abs(z.im));
 }
 
 // certified::Magnitude where the square is normal; the mask tells where it was.
 KALVO_LANES Real Magnitude(Lanes z, Mask& in_range) {
   const Real s = Norm(z);
-  in_range = ((s > 0x1p-1000) & (s < 0x1p1000)) | ((z.re == 0) & (z.im == 0));
+  in_range = InSquareRange(s) | ((z.re == 0) & (z.im == 0));
   return Sqrt(s);
 }
 
@@ -129,13 +131,6 @@ KALVO_LANES Real ExponentOf(Real x) {
 KALVO_LANES Real PowerOfTwo(Real k) {
   const Mask biased = reinterpret_cast<Mask>(k + (0x1p52 + 1023)) & 0x7ff;
   return reinterpret_cast<Real>(biased << 52);
-}
-
-// certified::RoundUp and RoundDown lane by lane.
-KALVO_LANES Real RoundUp(Real x) { return x * (1 + 0x1p-48) + 0x1p-1074; }
-KALVO_LANES Real RoundDown(Real x) {
-  const Real y = x * (1 - 0x1p-48) - 0x1p-1074;
-  return Select(y > 0, y, Splat(0));
 }
 
 }  // namespace kalvo::certified::lanes

@@ -6,7 +6,6 @@
 
 #include <kalvo/certified_roots.h>
 
-#include <cstdint>
 #include <span>
 
 #include "arithmetic.h"
@@ -14,17 +13,10 @@
 
 namespace kalvo::certified {
 
-// What the lanes made of a problem.
-enum class LaneOutcome : std::uint8_t {
-  kAnswered,     // its answer is written, as SolveCertified gives it
-  kScaled,       // certified, but not every root is a double in the caller's units: the sorted
-                 // roots and radii are written in units of 2^exponent, all with the same exponent
-  kUncertified,  // nothing is written
-};
-
 // Problems of one degree 2 to 4, each the caller's coefficients c[0..n], lowest power first,
-// with c[0] and c[n] nonzero; *answers[q] and outcomes[q] get what became of problems[q].
+// with c[0] and c[n] nonzero. Where answered[q] comes back set, *answers[q] holds the answer
+// to problems[q] as SolveCertified gives it; elsewhere nothing is written.
 void SolveLanes(std::span<const std::span<const Complex>> problems,
-                std::span<CertifiedRoots* const> answers, std::span<LaneOutcome> outcomes);
+                std::span<CertifiedRoots* const> answers, std::span<bool> answered);
 
 }  // namespace kalvo::certified

@@ -1,0 +1,168 @@
+// The inclusion proof's constants and rounding rules, the one source for the general solver
+// (on double) and the lane kernel (on vectors of doubles, lanes/lanes.h), so that both prove
+// the same radius from the same centres in the same order.
+//
+// Every rule is a template over double or a GCC vector of doubles, forced inline and of
+// internal linkage: it leaves no out-of-line code in the lane kernel's objects, each of which
+// exports its entry point alone (a shared copy could be one built for a processor that cannot
+// run it). Comparisons combine with & so that they hold lane by lane, and ?: selects lane by
+// lane without branches.
+//
+// The rounding model: IEEE double, round to nearest, subnormals kept (NearestRounding makes it
+// so), no fused multiply–add (the library is built with -ffp-contract=off).
+#pragma once
+
+#define KALVO_PROOF_RULE [[gnu::always_inline]] static inline
+
+namespace kalvo::certified {
+
+inline constexpr double kUnitRoundoff = 0x1p-53;
+
+// Roots within this many binary orders of each other share one scaling: within it products of
+// values and distances stay in the double range.
+inline constexpr int kFrameSpan = 60;
+
+// Distances between approximations kept in this range keep a product of three in the normal
+// range: a product that overflowed would make a radius 0.
+inline constexpr double kNormalDistance = 0x1p-300;
+inline constexpr double kLargestNormalDistance = 0x1p300;
+
+// Where a sum of squares lies in this range, it decides magnitudes and distances without a
+// square root's range trouble.
+inline constexpr double kSmallestSquare = 0x1p-1000;
+inline constexpr double kLargestSquare = 0x1p1000;
+
+// Complex Horner: each product errs by at most sqrt(2)·gamma_2 and each sum by one unit, so
+// degree n errs by at most ((1 + 2.9u)(1 + u))^n - 1 < 3.9·n·u times sum |b_k| |w|^k; the
+// margin also covers the rounding of that sum itself.
+KALVO_PROOF_RULE constexpr double HornerErrorFactor(int degree) {
+  return (4 * degree + 4) * kUnitRoundoff;
+}
+
+// Rounding of the Horner products below the normal range, per unit of sum |w|^k.
+inline constexpr double kUnderflowError = 0x1p-1068;
+
+// Bounds on a non-negative quantity computed with at most 30 roundings of relative size
+// kUnitRoundoff; the absolute term covers a result that fell below the normal range.
+template <typename Real>
+KALVO_PROOF_RULE Real RoundUp(Real x) {
+  return x * (1 + 0x1p-48) + 0x1p-1074;
+}
+template <typename Real>
+KALVO_PROOF_RULE Real RoundDown(Real x) {
+  const Real y = x * (1 - 0x1p-48) - 0x1p-1074;
+  return y > 0 ? y : Real{};
+}
+
+// The radius of a disc that covers a disc of the given radius whose centre moved this far.
+template <typename Real>
+KALVO_PROOF_RULE Real GrownRadius(Real radius, Real move) {
+  return RoundUp(radius + RoundUp(move));
+}
+
+template <typename Real>
+KALVO_PROOF_RULE auto InSquareRange(Real square) {
+  return (square > kSmallestSquare) & (square < kLargestSquare);
+}
+
+template <typename Real>
+KALVO_PROOF_RULE auto InDistanceRange(Real distance) {
+  return (distance >= kNormalDistance) & (distance <= kLargestNormalDistance);
+}
+
+// One Horner step of the bounds at |w|: bound on sum |b_k| |w|^k, and sum |w|^k.
+template <typename Real>
+KALVO_PROOF_RULE void AddBoundTerm(Real& bound, Real& powers, Real w_magnitude,
+                                   Real coefficient_magnitude) {
+  bound = bound * w_magnitude + coefficient_magnitude;
+  powers = powers * w_magnitude + 1.0;
+}
+
+// Bound on |exact p(w) - Horner's p(w)| for degree n from those sums; coefficient_error bounds
+// each coefficient's own error.
+template <typename Real>
+KALVO_PROOF_RULE Real HornerErrorBound(int n, Real bound, Real powers, double coefficient_error) {
+  return RoundUp(HornerErrorFactor(n) * bound + (coefficient_error + kUnderflowError) * powers);
+}
+
+// An upper bound of |exact p(w)| from |Horner's p(w)| and its error bound.
+template <typename Real>
+KALVO_PROOF_RULE Real ValueBound(Real magnitude, Real error) {
+  return RoundUp(magnitude + error);
+}
+
+// The inclusion radius n·|p(w_i)| / (|b_n|·prod_{j != i} |w_i - w_j|), rounded up, from an
+// upper bound of |p(w_i)| and a lower bound of the denominator's factors multiplied in index
+// order from |b_n|.
+template <typename Real>
+KALVO_PROOF_RULE Real InclusionRadius(int n, Real value_bound, Real denominator) {
+  return RoundUp(static_cast<double>(n) * value_bound / RoundDown(denominator));
+}
+
+// Whether discs whose centres lie sqrt(distance2) apart, with radii summing to
+// RoundUp(radius_a + radius_b) = reach, may meet: decided by squares where both lie in the
+// square range (SquaresDecide), since then no square root is needed.
+template <typename Real>
+KALVO_PROOF_RULE Real Reach(Real radius_a, Real radius_b) {
+  return RoundUp(radius_a + radius_b);
+}
+template <typename Real>
+KALVO_PROOF_RULE auto SquaresDecide(Real distance2, Real reach) {
+  return InSquareRange(distance2) & InSquareRange(reach * reach);
+}
+template <typename Real>
+KALVO_PROOF_RULE auto SquaresMayMeet(Real distance2, Real reach) {
+  return RoundDown(distance2) <= RoundUp(reach * reach);
+}
+
+// The Newton polygon, the upper convex hull of the points (k, binary exponent of c_k): a point
+// on or below the chord between two others is no corner of it, and an edge from corner left to
+// corner right stands for right - left roots of modulus about 2^slope.
+template <typename Number>
+KALVO_PROOF_RULE auto OnOrBelowChord(Number left, Number e_left, Number mid, Number e_mid,
+                                     Number right, Number e_right) {
+  return (e_mid - e_left) * (right - left) <= (e_right - e_left) * (mid - left);
+}
+template <typename Real>
+KALVO_PROOF_RULE Real EdgeSlope(Real left, Real e_left, Real right, Real e_right) {
+  return (e_left - e_right) / (right - left);
+}
+
+// Real coefficients. The disc about Re w through a disc of the given radius about w is
+// symmetric about the axis, so where it meets no other disc its one root is real.
+template <typename Real>
+KALVO_PROOF_RULE Real AxisRadius(Real radius, Real imaginary_magnitude) {
+  return GrownRadius(radius, imaginary_magnitude);
+}
+// Roots a and b paired as exact conjugates: a moves to the mean of itself and b's mirror
+// image, b to that place's conjugate, each disc grown by its move.
+template <typename Real>
+struct Parts {
+  Real re;
+  Real im;
+};
+template <typename Real>
+KALVO_PROOF_RULE Parts<Real> ConjugateMean(Real a_re, Real a_im, Real b_re, Real b_im) {
+  return {0.5 * (a_re + b_re), 0.5 * (a_im - b_im)};
+}
+
+// The order of roots in one scaling: ascending real part, then imaginary part.
+template <typename Real>
+KALVO_PROOF_RULE auto Precedes(Real a_re, Real a_im, Real b_re, Real b_im) {
+  return (a_re < b_re) | ((a_re == b_re) & (a_im < b_im));
+}
+
+// Whether a non-negative part is a normal double or 0: a caller's root exactly as it is.
+template <typename Real>
+KALVO_PROOF_RULE auto NormalOrZero(Real magnitude) {
+  return (magnitude == 0) | (magnitude >= 0x1p-1022);
+}
+
+// A radius moved from units of 2^s to the caller's, given scaled = radius·2^s and
+// back = scaled·2^-s: exact where that round trip is, else rounded up.
+template <typename Real>
+KALVO_PROOF_RULE Real RadiusInCallerUnits(Real radius, Real scaled, Real back) {
+  return back == radius ? scaled : RoundUp(scaled);
+}
+
+}  // namespace kalvo::certified
