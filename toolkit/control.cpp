@@ -34,8 +34,24 @@ void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 void TControl::SetColor(TColor color) {
   if (color == color_) return;
   color_ = color;
+  PaintSurface();
+}
+
+std::string TControl::Hint() const { return widget_->toolTip().toStdString(); }
+
+void TControl::SetHint(const std::string& hint) {
+  widget_->setToolTip(QString::fromStdString(hint));
+}
+
+void TControl::SetWarning(bool warning) {
+  if (warning == warning_) return;
+  warning_ = warning;
+  PaintSurface();
+}
+
+void TControl::PaintSurface() {
   QPalette palette = widget_->palette();
-  palette.setColor(surface_, ThemeColor(color));
+  palette.setColor(surface_, warning_ ? WarningTint(ThemeColor(color_)) : ThemeColor(color_));
   widget_->setPalette(palette);
 }
 

@@ -38,6 +38,15 @@ class TControl {
   // What a screen reader announces.
   void SetAccessibleName(const std::string& name);
 
+  // The text shown while the mouse rests on the control; empty shows none.
+  std::string Hint() const;
+  void SetHint(const std::string& hint);
+
+  // A warning tint over the control's colour, drawn from the theme so that its text stays
+  // readable in light and dark themes alike.
+  bool Warning() const { return warning_; }
+  void SetWarning(bool warning);
+
   QWidget* Widget() const { return widget_; }
 
  protected:
@@ -49,9 +58,12 @@ class TControl {
   virtual void FitToContent() {}
 
  private:
+  void PaintSurface();
+
   QWidget* widget_;
   QPalette::ColorRole surface_;
   TColor color_;
+  bool warning_ = false;
   TFont font_;
 };
 

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
+
+#include "toolkit/dispatch.h"
 
 namespace kalvo {
 
@@ -53,6 +57,19 @@ void TForm::SetTabOrder(const std::vector<TWinControl*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
   }
+}
+
+}  // namespace kalvo
+
+namespace kalvo {
+
+void TForm::InsertTabStop(const TWinControl& before, const TWinControl& control) {
+  QWidget::setTabOrder(before.Widget(), control.Widget());
+}
+
+void TForm::AddShortcut(const std::string& keys, std::function<void()> handler) {
+  new QShortcut(QKeySequence(QString::fromStdString(keys)), Widget(),
+                [handler = std::move(handler)] { Dispatch(handler); });
 }
 
 }  // namespace kalvo

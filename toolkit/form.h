@@ -4,6 +4,7 @@
 // frame is only known once a window manager has decorated the shown window.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ class TForm : public TControl {
 
   // The order in which Tab moves the focus; controls not listed, disabled or hidden are skipped.
   void SetTabOrder(const std::vector<TWinControl*>& order);
+  // Puts `control` in the Tab order right after `before`, the rest of the order kept.
+  void InsertTabStop(const TWinControl& before, const TWinControl& control);
+
+  // Keys (such as "Ctrl+M") that run `handler` while the form is the active window.
+  void AddShortcut(const std::string& keys, std::function<void()> handler);
 
  private:
   static constexpr std::chrono::milliseconds kFrameInterval{16};

@@ -21,6 +21,14 @@ QFont ToQFont(const TFont& font) {
   return result;
 }
 
+QColor WarningTint(const QColor& surface) {
+  constexpr double kShare = 0.35;
+  const QColor red(220, 50, 47);
+  const auto mix = [&](int from, int to) { return static_cast<int>(from + kShare * (to - from)); };
+  return QColor(mix(surface.red(), red.red()), mix(surface.green(), red.green()),
+                mix(surface.blue(), red.blue()));
+}
+
 void RegisterFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("Arial"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});

@@ -32,6 +32,10 @@ struct TFont {
 
 QFont ToQFont(const TFont& font);
 
+// A surface colour turned towards red, keeping its lightness side: dark stays dark and light
+// stays light, so the theme's text colour stays readable on it.
+QColor WarningTint(const QColor& surface);
+
 // Lets the designed family names find the fonts installed on Linux: Liberation Sans is
 // metric-compatible with "Arial"; IPA P Gothic stands in for "ＭＳ Ｐゴシック".
 void RegisterFontSubstitutes();

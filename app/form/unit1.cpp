@@ -72,6 +72,7 @@ TForm1::TForm1(char decimal_separator, std::unique_ptr<DrawSource> draws)
   if (!draws_) {
     draws_ = std::make_unique<RandomDraws>(static_cast<std::uint32_t>(std::time(nullptr)));
   }
+  verdict_ = std::make_unique<VerdictDisplay>(*this, RootEdits, *Button6, decimal_separator_);
 }
 
 void TForm1::BuildFromLayout() {
@@ -119,20 +120,36 @@ void TForm1::PlaceInCentreOfScreen() {
   SetPosition(left, top);
 }
 
-void TForm1::Button1Click() { Calculate(*this, decimal_separator_); }
+// The verdict goes first, so that a Calculation ending in an error leaves none.
+void TForm1::Button1Click() {
+  verdict_->Clear();
+  verdict_->Show(Calculate(*this, decimal_separator_));
+}
 
 void TForm1::Button2Click() {
+  verdict_->Clear();
   for (TEdit* edit : CoefEdits) edit->SetText("");
   ClearResults();
 }
 
 void TForm1::Button3Click() { Application->MessageBox(kAboutText, "Credit"); }
 
-void TForm1::Button4Click() { RunTestRun(*this, decimal_separator_, *draws_, kTestReport); }
+// The test run solves through ClickCalculation, which judges nothing.
+void TForm1::Button4Click() {
+  verdict_->Clear();
+  RunTestRun(*this, decimal_separator_, *draws_, kTestReport);
+}
 
-void TForm1::Button5Click() { Differentiate(*this, decimal_separator_); }
+// The shown roots no longer belong to the changed coefficients.
+void TForm1::Button5Click() {
+  verdict_->Clear();
+  Differentiate(*this, decimal_separator_);
+}
 
-void TForm1::Button6Click() { Integrate(*this, decimal_separator_); }
+void TForm1::Button6Click() {
+  verdict_->Clear();
+  Integrate(*this, decimal_separator_);
+}
 
 void TForm1::CheckBox1Click() {
   for (int power = 0; power <= 4; ++power) {
@@ -167,7 +184,7 @@ void TForm1::ClearResults() {
 
 void TForm1::ShowAlert(const std::string& text) { Application->MessageBox(text, "Alert"); }
 
-void TForm1::ClickCalculation() { Button1Click(); }
+void TForm1::ClickCalculation() { Calculate(*this, decimal_separator_); }
 
 void TForm1::RepaintNow() { Update(); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/form/verdict_display.h"
 #include "core/commands/draw_source.h"
 #include "core/commands/form_view.h"
 #include "toolkit/button.h"
@@ -85,12 +86,16 @@ class TForm1 final : public TForm, public FormView {
   void ClickCalculation() override;
   void RepaintNow() override;
 
+  // The verdict on the shown roots, the notice and the root map beside the design.
+  VerdictDisplay& Verdict() { return *verdict_; }
+
  private:
   void BuildFromLayout();
   void PlaceInCentreOfScreen();
 
   char decimal_separator_;
   std::unique_ptr<DrawSource> draws_;
+  std::unique_ptr<VerdictDisplay> verdict_;
 };
 
 }  // namespace kalvo

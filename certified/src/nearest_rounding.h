@@ -2,9 +2,10 @@
 // rounding to nearest with subnormals kept (neither flushed to zero nor read as zero), and every
 // exception masked, as the solver meets infinities and NaNs by design and tests for them.
 //
-// Held for the span of a public call: the caller's control bits come back on leaving, also by an
-// exception; the status flags keep what the computation raised. The usual case costs one read
-// of MXCSR and no write.
+// Held for the span of a public call: the caller's MXCSR comes back whole on leaving, also by an
+// exception, status flags included, so that a caller testing its own flags sees none of ours
+// (the solver raises invalid and overflow by design). The usual case costs one read and one
+// write of MXCSR.
 //
 // The x87 control word plays no part: the library computes in double on SSE (x86-64 code
 // without long double), so it is left as it is, and with it the rounding mode fegetround reports.
@@ -19,9 +20,7 @@ class NearestRounding {
   NearestRounding() : caller_(_mm_getcsr()) {
     if (Changes()) _mm_setcsr((caller_ & ~kControl) | kWanted);
   }
-  ~NearestRounding() {
-    if (Changes()) _mm_setcsr((_mm_getcsr() & ~kControl) | (caller_ & kControl));
-  }
+  ~NearestRounding() { _mm_setcsr(caller_); }
   NearestRounding(const NearestRounding&) = delete;
   NearestRounding& operator=(const NearestRounding&) = delete;
 

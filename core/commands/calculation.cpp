@@ -46,7 +46,7 @@ double Tidy(Dbl part, Ext scale) {
 
 }  // namespace
 
-void Calculate(FormView& view, char decimal_separator) {
+ShownRoots Calculate(FormView& view, char decimal_separator) {
   const CoefValues x = ReadCoefEdits(view, decimal_separator);
   Coefficients a;
   for (int p = 0; p <= 4; ++p)
@@ -72,9 +72,10 @@ void Calculate(FormView& view, char decimal_separator) {
   }
   if (d - c == 1) r[0] = (-w[0]) / w[1];
 
+  ShownRoots shown;
   if (d <= 0) {
     view.ShowAlert("Trivial Problem.");
-    return;
+    return shown;
   }
 
   // Parts are judged against the squared modulus of the leading coefficient, but never
@@ -85,9 +86,14 @@ void Calculate(FormView& view, char decimal_separator) {
   // A fault in the evaluation leaves the row's root shown and its confirmation empty.
   for (int j = 0; j < d; ++j) {
     view.SetRoot(j + 1, text(r[j].re), text(r[j].im));
+    shown.roots[j] = {Tidy(r[j].re, scale), Tidy(r[j].im, scale)};
     const Complex f = EvaluatePolynomial(a, r[j]);
     view.SetResidual(j + 1, text(f.re), text(f.im));
   }
+  for (int p = 0; p <= 4; ++p)
+    shown.coefficients[p] = {x[CoefIndex(p, Part::kRe)], x[CoefIndex(p, Part::kIm)]};
+  shown.count = d;
+  return shown;
 }
 
 }  // namespace kalvo

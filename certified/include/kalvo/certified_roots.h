@@ -28,8 +28,8 @@
 // - Floating-point environment: each call computes rounding to nearest, with subnormals kept
 //   and exceptions masked, whatever the caller has set (directed rounding, flush-to-zero or
 //   denormals-are-zero as -ffast-math objects set at start-up, unmasked traps), so the answers
-//   are the same bits in any environment. The caller's settings are back when the call returns
-//   or throws; the status flags may record what the computation raised.
+//   are the same bits in any environment. The caller's environment is back unchanged when the
+//   call returns or throws, its exception flags included: the call raises none of its own.
 // - Identical answers: SolveCertifiedRows gives each row the bits SolveCertified gives it, on
 //   every processor the library runs on.
 #pragma once

@@ -108,8 +108,8 @@ constexpr Environment kEnvironments[] = {
     {"toward zero", FE_TOWARDZERO, 0, 0},
     {"flush-to-zero", FE_TONEAREST, kFlushToZero, 0},
     {"denormals-are-zero", FE_TONEAREST, kDenormalsAreZero, 0},
-    {"downward, flush-to-zero, denormals-are-zero", FE_DOWNWARD,
-     kFlushToZero | kDenormalsAreZero, 0},
+    {"downward, flush-to-zero, denormals-are-zero", FE_DOWNWARD, kFlushToZero | kDenormalsAreZero,
+     0},
     {"upward, flush-to-zero, denormals-are-zero", FE_UPWARD, kFlushToZero | kDenormalsAreZero, 0},
     {"traps on invalid, division by zero and overflow", FE_TONEAREST, 0,
      kInvalidMask | kDivideByZeroMask | kOverflowMask},
@@ -122,14 +122,16 @@ void Fail(const char* environment, const char* what) {
   ++failures;
 }
 
-// The caller's settings, less the status flags the computation may raise.
+// The caller's whole environment: its rounding, its SSE control and status bits, and the
+// exception flags as the C library reports them.
 struct Settings {
   int rounding;
-  unsigned control;
+  unsigned csr;
+  int flags;
   bool operator==(const Settings&) const = default;
 };
 
-Settings Current() { return {std::fegetround(), _mm_getcsr() & ~kStatusFlags}; }
+Settings Current() { return {std::fegetround(), _mm_getcsr(), std::fetestexcept(FE_ALL_EXCEPT)}; }
 
 void CheckUnder(const Environment& e, const std::vector<std::vector<Complex>>& rows,
                 const Answers& expected) {
