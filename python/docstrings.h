@@ -19,21 +19,25 @@ Roots of every polynomial in a stack.
 
 Parameters
 ----------
-c : array_like, shape (..., m)
+c : array_like or dask.array.Array, shape (..., m)
     Polynomial coefficients, highest power first as in `numpy.roots`; each row along
     the last axis is one polynomial, ``2 <= m <= 5``. Real or complex, in any memory
     layout; booleans, integers and narrower floats are converted to float64,
-    complex64 to complex128.
+    complex64 to complex128. A Dask array is solved block by block where Dask runs
+    it, lazily; its last axis is rechunked into one block if it is split.
 threads : int, optional
     The most threads to solve on; by default as many as the machine has cores.
-    Stacks of a few thousand rows are solved on the calling thread.
+    Stacks of a few thousand rows are solved on the calling thread. For a Dask
+    array, the threads for each block; by default one, as Dask solves the blocks
+    in parallel.
 
 Returns
 -------
 roots : ndarray of complex128, shape (..., m - 1)
     The roots of each row, ascending by real part, then by imaginary part. A row
     whose leading coefficients are zero has a lower degree d: its first d entries
-    hold its roots and the rest are ``nan+nanj`` (all of them when d is 0).
+    hold its roots and the rest are ``nan+nanj`` (all of them when d is 0). A Dask
+    array for a Dask array.
 
 Raises
 ------
@@ -81,14 +85,17 @@ Roots of every polynomial in a stack, each with a proved error radius.
 
 Parameters
 ----------
-c : array_like, shape (..., m)
+c : array_like or dask.array.Array, shape (..., m)
     Polynomial coefficients, highest power first as in `numpy.roots`; each row along
     the last axis is one polynomial, ``2 <= m <= 5``. Real or complex, in any memory
     layout; booleans, integers and narrower floats are converted to float64,
-    complex64 to complex128.
+    complex64 to complex128. A Dask array is solved block by block where Dask runs
+    it, lazily; its last axis is rechunked into one block if it is split.
 threads : int, optional
     The most threads to solve on; by default as many as the machine has cores.
-    Stacks of a few thousand rows are solved on the calling thread.
+    Stacks of a few thousand rows are solved on the calling thread. For a Dask
+    array, the threads for each block; by default one, as Dask solves the blocks
+    in parallel.
 
 Returns
 -------
@@ -100,6 +107,8 @@ radii : ndarray of float64, shape (..., m - 1)
     The error bound of each root: the disc ``abs(z - roots[..., i]) <= radii[..., i]``
     holds a root of the polynomial. inf where nothing tighter is proved and in the
     entries beyond the degree.
+
+For a Dask array, both are Dask arrays, computed together.
 
 Raises
 ------

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and imports the module from Debian's Python path
 # there; installs it under the build's own prefix and checks that the Python searches the
-# directory it went to; then makes the Debian package and checks that it carries the module.
+# directory it went to; then makes the Debian packages and checks that python3-kalvo carries
+# the module.
 #   installed_module_test.sh BUILD PYTHON-COMMAND...
 set -euo pipefail
 build=$1
@@ -37,8 +38,8 @@ assert any(os.path.isfile(f"{staged}{d}/kalvo/__init__.py") for d in sys.path if
 
 (cd "$build" && cpack -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) \
   || fail "cpack failed: $(cat "$scratch/cpack.log")"
-contents=$(dpkg-deb -c "$scratch"/deb/kalvo_*.deb)
+contents=$(dpkg-deb -c "$scratch"/deb/python3-kalvo_*.deb)
 for file in _kalvo.cpython- __init__.py __init__.pyi py.typed; do
   grep -q "usr/lib/python3/dist-packages/kalvo/$file" <<<"$contents" || fail "package lacks kalvo/$file"
 done
-echo "installed and packaged: kalvo in $(basename "$scratch"/deb/kalvo_*.deb)"
+echo "installed and packaged: kalvo in $(basename "$scratch"/deb/python3-kalvo_*.deb)"
