@@ -89,8 +89,21 @@ mkdir -p "$root/var/lib" "$root/var/log"
 cp -a /var/lib/dpkg "$root/var/lib/dpkg"
 rm -f "$root/var/lib/dpkg/lock" "$root/var/lib/dpkg/lock-frontend"
 in_root_dpkg() { PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --force-not-root --no-triggers "$@"; }
-in_root_dpkg --install "${debs[@]}" >"$scratch/dpkg.log" 2>&1 \
-  || fail "dpkg cannot install the packages here: $(cat "$scratch/dpkg.log")"
+# Up to 1.10 a single package kalvo held every part: the parts must install over it.
+old=$scratch/old-kalvo
+mkdir -p "$old/DEBIAN" "$old/usr/bin" "$old/usr/include/kalvo"
+touch "$old/usr/bin/kalvo" "$old/usr/bin/kalvo-solve" "$old/usr/include/kalvo/certified_roots.h"
+printf '%s\n' 'Package: kalvo' 'Version: 1.10' 'Architecture: amd64' \
+  'Maintainer: The Kalvo developers <kalvo@example.org>' 'Description: every part in one' \
+  >"$old/DEBIAN/control"
+dpkg-deb --root-owner-group --build "$old" "$scratch/old-kalvo.deb" >/dev/null
+in_root_dpkg --install "$scratch/old-kalvo.deb" >"$scratch/dpkg.log" 2>&1 \
+  || fail "the old single package does not install: $(cat "$scratch/dpkg.log")"
+# The parts first and the window last, so that each part takes its files from the old package
+# still installed, as when a user upgrades to one part alone; deconfiguring what they break as
+# apt does.
+in_root_dpkg --install --auto-deconfigure "${debs[@]:1}" "${debs[0]}" >"$scratch/dpkg.log" 2>&1 \
+  || fail "dpkg cannot install the packages here, over the old single one: $(cat "$scratch/dpkg.log")"
 
 # kalvo-solve and its manual page.
 printf '\t\t\t2\t-4\n' | "$root/usr/bin/kalvo-solve" --tsv --sep . | grep -q $'^ok\t\t2\t' \
