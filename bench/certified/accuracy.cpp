@@ -35,7 +35,9 @@ int main() {
     std::map<std::string, std::vector<long double>> errors;
     std::vector<long double> radius_ratios;
     int broken = 0;
-    for (const auto& equation : kalvo::testing::MakeEquations(family, kEquations)) {
+    const auto equations = kalvo::testing::MakeEquations(family, kEquations);
+    const int degree = static_cast<int>(equations.front().coefficients.size()) - 1;
+    for (const auto& equation : equations) {
       const auto truth = kalvo::testing::TrueRoots(equation.coefficients, equation.exact_roots);
       const auto certified = kalvo::SolveCertified(equation.coefficients);
       if (!kalvo::testing::GuaranteeViolation(certified, truth).empty()) ++broken;
@@ -48,7 +50,7 @@ int main() {
         if (error > 0) radius_ratios.push_back(certified.roots[i].radius / error);
       }
       for (const auto& peer : kalvo::bench::Peers()) {
-        if ((peer.real_only && !family.real) || kalvo::bench::Skips(peer, family.name)) continue;
+        if (!kalvo::bench::Runs(peer, family.name, family.real, degree)) continue;
         kalvo::bench::Roots roots{};
         peer.solve(equation.coefficients, roots);
         std::vector<LongComplex> approximations(roots.begin(), roots.begin() + certified.count);

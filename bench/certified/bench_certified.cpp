@@ -67,11 +67,12 @@ int main(int argc, char** argv) {
   for (const auto& family : kalvo::testing::Families()) {
     const auto& equations = sets.emplace_back(kalvo::testing::MakeEquations(family, kEquations));
     const std::string prefix = std::string(family.name) + "/";
+    const int degree = static_cast<int>(equations.front().coefficients.size()) - 1;
     benchmark::RegisterBenchmark((prefix + "Kalvo certified").c_str(), Measure, equations,
                                  SolveKalvo);
     benchmark::RegisterBenchmark((prefix + "Kalvo certified rows").c_str(), MeasureRows, equations);
     for (const auto& peer : kalvo::bench::Peers()) {
-      if ((peer.real_only && !family.real) || kalvo::bench::Skips(peer, family.name)) continue;
+      if (!kalvo::bench::Runs(peer, family.name, family.real, degree)) continue;
       benchmark::RegisterBenchmark((prefix + peer.name).c_str(), Measure, equations, peer.solve);
     }
   }

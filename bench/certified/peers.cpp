@@ -15,6 +15,15 @@
 #include <mps/mps.h>
 #endif
 
+#ifdef KALVO_BENCH_ODM
+// The Orellana–De Michele quartic solvers (C, built from the folder given at configure time):
+// roots of coeff[4] z^4 + ... + coeff[0]; C's double complex has std::complex<double>'s layout.
+extern "C" {
+void oqs_quartic_solver(double coeff[5], std::complex<double> roots[4]);
+void oqs_quartic_solver_cmplx(std::complex<double> coeff[5], std::complex<double> roots[4]);
+}
+#endif
+
 namespace kalvo::bench {
 namespace {
 
@@ -41,6 +50,36 @@ void SolveGsl(std::span<const std::complex<double>> c, Roots& roots) {
   }
   gsl_poly_complex_solve(a.data(), c.size(), workspaces[c.size()], z.data());
   for (std::size_t k = 0; k + 1 < c.size(); ++k) roots[k] = {z[2 * k], z[2 * k + 1]};
+}
+#endif
+
+#ifdef KALVO_BENCH_GSL
+// GSL's closed forms, for real quadratics and cubics.
+void SolveGslClosedForm(std::span<const std::complex<double>> c, Roots& roots) {
+  gsl_complex z[3];
+  if (c.size() == 3) {
+    gsl_poly_complex_solve_quadratic(c[2].real(), c[1].real(), c[0].real(), &z[0], &z[1]);
+  } else {
+    // It takes the monic cubic z^3 + a z^2 + b z + c.
+    const double lead = c[3].real();
+    gsl_poly_complex_solve_cubic(c[2].real() / lead, c[1].real() / lead, c[0].real() / lead,
+                                 &z[0], &z[1], &z[2]);
+  }
+  for (std::size_t k = 0; k + 1 < c.size(); ++k) roots[k] = {GSL_REAL(z[k]), GSL_IMAG(z[k])};
+}
+#endif
+
+#ifdef KALVO_BENCH_ODM
+void SolveOdm(std::span<const std::complex<double>> c, Roots& roots) {
+  double a[5];
+  for (int k = 0; k < 5; ++k) a[k] = c[k].real();
+  oqs_quartic_solver(a, roots.data());
+}
+
+void SolveOdmComplex(std::span<const std::complex<double>> c, Roots& roots) {
+  std::complex<double> a[5];
+  std::copy_n(c.begin(), 5, a);
+  oqs_quartic_solver_cmplx(a, roots.data());
 }
 #endif
 
@@ -94,8 +133,13 @@ void SolveMpsolve(std::span<const std::complex<double>> c, Roots& roots) {
 #endif
 
 const std::vector<Peer> kPeers{
+#ifdef KALVO_BENCH_ODM
+    {"ODM", true, {}, SolveOdm, 1u << 4},
+    {"ODM complex", false, {}, SolveOdmComplex, 1u << 4},
+#endif
 #ifdef KALVO_BENCH_GSL
     {"GSL", true, {}, SolveGsl},
+    {"GSL closed form", true, {}, SolveGslClosedForm, 1u << 2 | 1u << 3},
 #endif
 #ifdef KALVO_BENCH_EIGEN
     {"Eigen", true, {}, SolveEigenAs<double>},
@@ -110,9 +154,10 @@ const std::vector<Peer> kPeers{
 
 std::span<const Peer> Peers() { return kPeers; }
 
-bool Skips(const Peer& peer, std::string_view family) {
-  return std::find(peer.skipped_families.begin(), peer.skipped_families.end(), family) !=
-         peer.skipped_families.end();
+bool Runs(const Peer& peer, std::string_view family, bool real, int degree) {
+  return (real || !peer.real_only) && (peer.degrees >> degree & 1) != 0 &&
+         std::find(peer.skipped_families.begin(), peer.skipped_families.end(), family) ==
+             peer.skipped_families.end();
 }
 
 }  // namespace kalvo::bench

@@ -18,10 +18,14 @@ struct Peer {
   std::span<const std::string_view> skipped_families;
   // Roots of sum c[k] z^k (leading coefficient nonzero, degree 1..4) into roots[0..degree-1].
   void (*solve)(std::span<const std::complex<double>> c, Roots& roots);
+  // The degrees it solves, bit k for degree k: closed forms take one or two.
+  unsigned degrees = 0b11110;
 };
 
 std::span<const Peer> Peers();
 
-bool Skips(const Peer& peer, std::string_view family);
+// Whether the peer is run on a family, given whether its coefficients are real and the degree
+// of its equations.
+bool Runs(const Peer& peer, std::string_view family, bool real, int degree);
 
 }  // namespace kalvo::bench

@@ -166,6 +166,9 @@ const std::array kFamilies{
     Family{"cubic random", true, true, [](Random& r) { return RandomCoefficients(r, 3, true); }},
     Family{"cubic spread", true, true, [](Random& r) { return SpreadRealRoots(r, 3); }},
     Family{"cubic clusters", true, false, [](Random& r) { return Cluster(r, 3, true); }},
+    Family{"quadratic random", true, true,
+           [](Random& r) { return RandomCoefficients(r, 2, true); }},
+    Family{"quadratic spread", true, true, [](Random& r) { return SpreadRealRoots(r, 2); }},
 };
 
 }  // namespace

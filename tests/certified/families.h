@@ -1,6 +1,6 @@
 // Families of equations with fixed seeds, shared by the certified solver's tests and its
 // benchmark: random coefficients, roots spread over many orders of magnitude, small roots,
-// clusters and exact multiple roots, extreme scales; quartics and cubics.
+// clusters and exact multiple roots, extreme scales; quartics, cubics and quadratics.
 #pragma once
 
 #include <complex>
