@@ -1,5 +1,6 @@
 // The lane kernel in each instruction-set variant this processor runs, side by side on the
-// same blocks of random quartics: what the variants buy. Time per quartic ("per_equation").
+// same blocks of random quartics, full or holding one quartic each (as for a single call):
+// what the variants buy. Time per quartic ("per_equation").
 #include <benchmark/benchmark.h>
 
 #include <complex>
@@ -48,6 +49,21 @@ void Measure(benchmark::State& state, Kernel kernel, bool real) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One quartic per call, the first lane of each block: the kernel kept inputs untouched past
+// the lanes it solves, so the blocks are reused.
+void MeasureSingle(benchmark::State& state, Kernel kernel, bool real) {
+  std::vector<LaneData> blocks = Quartics(real);
+  for (auto _ : state) {
+    for (LaneData& block : blocks) {
+      kernel(&block, 1, 1, 4);
+      benchmark::DoNotOptimize(block);
+    }
+  }
+  state.counters["per_equation"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kBlocks,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +83,8 @@ int main(int argc, char** argv) {
       const std::string name =
           std::string(real ? "random real/" : "random complex/") + variant.name;
       benchmark::RegisterBenchmark(name.c_str(), Measure, variant.kernel, real);
+      benchmark::RegisterBenchmark((name + " one quartic").c_str(), MeasureSingle, variant.kernel,
+                                   real);
     }
   }
   benchmark::Initialize(&argc, argv);

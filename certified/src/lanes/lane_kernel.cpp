@@ -673,7 +673,9 @@ void SolveBlocks(LaneData* blocks, int block_count, int count) {
   // A chunk sweeps until its slowest lane converged, and a few lanes need many more sweeps than
   // the rest: after a first round the lanes still moving go on in chunks of their own.
   each_chunk([](const View& v) { Converge<N>(v, kFirstSweeps); });
-  alignas(64) LaneData moving{};
+  // Not zeroed: a single problem should not pay for clearing it, and the steps read only the
+  // lanes copied in.
+  alignas(64) LaneData moving;
   int members[lanes::kWidth];
   int m = 0;
   const auto go_on = [&] {

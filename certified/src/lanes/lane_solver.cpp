@@ -8,18 +8,31 @@
 namespace kalvo::certified {
 namespace {
 
-// The widest variant this processor runs, chosen on first use: a caller's global initialiser
-// may solve before this file's globals are set.
 using Kernel = void (*)(LaneData*, int, int, int);
-Kernel ChooseKernel() {
-  if (ProcessorRunsV4()) return SolveLaneDataV4;
-  return ProcessorRunsV3() ? SolveLaneDataV3 : SolveLaneDataBaseline;
+
+// The variants this processor runs, chosen on first use (a caller's global initialiser may
+// solve before this file's globals are set): the widest for many rows; for a few, whose one
+// chunk takes as long in any width, the one with the shortest chain of instructions, AVX2
+// (one quartic in 1.05 µs beside 1.05 µs with AVX-512 on real and 1.12 beside 1.28 µs on
+// complex coefficients, 1.57 and 1.60 µs with SSE2, on an AMD EPYC).
+struct Kernels {
+  Kernel widest;
+  Kernel narrow;
+};
+
+Kernels ChooseKernels() {
+  const Kernel narrow = ProcessorRunsV3() ? SolveLaneDataV3 : SolveLaneDataBaseline;
+  return {ProcessorRunsV4() ? SolveLaneDataV4 : narrow, narrow};
 }
 
-Kernel SolveLaneData() {
-  static const Kernel kernel = ChooseKernel();
-  return kernel;
+const Kernels& Chosen() {
+  static const Kernels kernels = ChooseKernels();
+  return kernels;
 }
+
+// Up to this many rows, the narrow variant's chunk; past them, the widest's.
+constexpr int kNarrowRows = 4;
+static_assert(kNarrowRows <= kLanes);
 
 void Pack(std::span<const Complex> coefficients, LaneData& d, int lane) {
   for (std::size_t k = 0; k < coefficients.size(); ++k) {
@@ -47,14 +60,20 @@ void SolveLanes(std::span<const std::span<const Complex>> problems,
                 std::span<CertifiedRoots* const> answers, std::span<bool> answered) {
   const int count = static_cast<int>(problems.size());
   const int n = static_cast<int>(problems.front().size()) - 1;
-  // Not zeroed: the kernel writes every field before it reads it.
+  // Not zeroed: the kernel writes every field before it reads it. A few rows take one block
+  // on the stack, the narrow variant reading only the lanes of its one chunk.
+  const bool narrow = count <= kNarrowRows;
+  LaneData stack_block;
   const int block_count = (count + kLanes - 1) / kLanes;
-  const auto blocks = std::make_unique_for_overwrite<LaneData[]>(block_count);
-  // Lanes past the last problem repeat the first: every lane stays an ordinary problem.
-  for (int q = 0; q < block_count * kLanes; ++q) {
+  std::unique_ptr<LaneData[]> heap_blocks;
+  if (!narrow) heap_blocks = std::make_unique_for_overwrite<LaneData[]>(block_count);
+  LaneData* const blocks = narrow ? &stack_block : heap_blocks.get();
+  // Lanes past the last problem repeat the first: every lane a kernel reads is an ordinary
+  // problem.
+  for (int q = 0; q < (narrow ? kNarrowRows : block_count * kLanes); ++q) {
     Pack(problems[q < count ? q : 0], blocks[q / kLanes], q % kLanes);
   }
-  SolveLaneData()(blocks.get(), block_count, count, n);
+  (narrow ? Chosen().narrow : Chosen().widest)(blocks, block_count, count, n);
   for (int q = 0; q < count; ++q) {
     const LaneData& d = blocks[q / kLanes];
     const int lane = q % kLanes;
