@@ -114,7 +114,9 @@ CertifiedRoots SolveGeneral(std::span<const Complex> coefficients) {
 // certify go to the general solver.
 class QuickPath {
  public:
-  void Add(std::span<const Complex> row, CertifiedRoots& answer) {
+  explicit QuickPath(int degree) : degree_(degree) {}
+
+  void Add(const Complex* row, CertifiedRoots& answer) {
     answers_[count_] = &answer;
     problems_[count_++] = row;
     if (count_ == kCapacity) Flush();
@@ -122,11 +124,10 @@ class QuickPath {
 
   void Flush() {
     if (count_ == 0) return;
-    const auto problems = std::span(problems_.data(), count_);
-    certified::SolveLanes(problems, std::span(answers_.data(), count_),
-                          std::span(answered_.data(), count_));
+    certified::SolveLanes(degree_, std::span(problems_.data(), count_),
+                          std::span(answers_.data(), count_), std::span(answered_.data(), count_));
     for (int q = 0; q < count_; ++q) {
-      if (!answered_[q]) *answers_[q] = SolveGeneral(problems[q]);
+      if (!answered_[q]) *answers_[q] = SolveGeneral(std::span(problems_[q], degree_ + 1));
     }
     count_ = 0;
   }
@@ -134,8 +135,9 @@ class QuickPath {
  private:
   // Enough that lanes seldom wait for work at the end.
   static constexpr int kCapacity = 16 * certified::kLanes;
+  int degree_;
   // Not initialised: a call with one row should not pay for clearing them.
-  std::array<std::span<const Complex>, kCapacity> problems_;
+  std::array<const Complex*, kCapacity> problems_;
   std::array<CertifiedRoots*, kCapacity> answers_;
   std::array<bool, kCapacity> answered_;
   int count_ = 0;
@@ -159,13 +161,13 @@ void SolveRows(std::span<const Complex> coefficients, int row_length,
                std::span<CertifiedRoots> roots) {
   CheckRows(coefficients, row_length, roots.size());
   // One queue for each degree 2, 3 and 4, as the lanes share a degree.
-  std::array<QuickPath, 3> quick;
+  std::array<QuickPath, 3> quick{QuickPath(2), QuickPath(3), QuickPath(4)};
   for (std::size_t r = 0; r < roots.size(); ++r) {
     const auto row = coefficients.subspan(r * row_length, row_length);
     // The quick path takes degree 2 to 4 with every root nonzero.
     const int n = DegreeOf(row);
     if (n >= 2 && row[0] != Complex(0)) {
-      quick[n - 2].Add(row.first(n + 1), roots[r]);
+      quick[n - 2].Add(row.data(), roots[r]);
     } else {
       roots[r] = SolveGeneral(row);
     }

@@ -169,12 +169,13 @@ TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
     std::vector<std::vector<Complex>> rows(1000, std::vector<Complex>(n + 1));
     for (auto& row : rows)
       for (Complex& z : row) z = {part(random), real ? 0 : part(random)};
-    std::vector<std::span<const Complex>> problems(rows.begin(), rows.end());
+    std::vector<const Complex*> problems;
+    for (const auto& row : rows) problems.push_back(row.data());
     std::vector<CertifiedRoots> answers(rows.size());
     std::vector<CertifiedRoots*> answer_places;
     for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
     const auto answered = std::make_unique<bool[]>(rows.size());
-    SolveLanes(problems, answer_places, std::span(answered.get(), rows.size()));
+    SolveLanes(n, problems, answer_places, std::span(answered.get(), rows.size()));
     EXPECT_GE(std::count(answered.get(), answered.get() + rows.size(), true), 990)
         << (real ? "real" : "complex") << " rows of degree " << n;
   }

@@ -34,8 +34,8 @@ const Kernels& Chosen() {
 constexpr int kNarrowRows = 4;
 static_assert(kNarrowRows <= kLanes);
 
-void Pack(std::span<const Complex> coefficients, LaneData& d, int lane) {
-  for (std::size_t k = 0; k < coefficients.size(); ++k) {
+void Pack(const Complex* coefficients, int n, LaneData& d, int lane) {
+  for (int k = 0; k <= n; ++k) {
     d.coefficients[k].re[lane] = coefficients[k].real();
     d.coefficients[k].im[lane] = coefficients[k].imag();
   }
@@ -56,10 +56,9 @@ bool ProcessorRunsV4() {
          __builtin_cpu_supports("avx512bw");
 }
 
-void SolveLanes(std::span<const std::span<const Complex>> problems,
+void SolveLanes(int n, std::span<const Complex* const> problems,
                 std::span<CertifiedRoots* const> answers, std::span<bool> answered) {
   const int count = static_cast<int>(problems.size());
-  const int n = static_cast<int>(problems.front().size()) - 1;
   // Not zeroed: the kernel writes every field before it reads it. A few rows take one block
   // on the stack, the narrow variant reading only the lanes of its one chunk.
   const bool narrow = count <= kNarrowRows;
@@ -71,7 +70,7 @@ void SolveLanes(std::span<const std::span<const Complex>> problems,
   // Lanes past the last problem repeat the first: every lane a kernel reads is an ordinary
   // problem.
   for (int q = 0; q < (narrow ? kNarrowRows : block_count * kLanes); ++q) {
-    Pack(problems[q < count ? q : 0], blocks[q / kLanes], q % kLanes);
+    Pack(problems[q < count ? q : 0], n, blocks[q / kLanes], q % kLanes);
   }
   (narrow ? Chosen().narrow : Chosen().widest)(blocks, block_count, count, n);
   for (int q = 0; q < count; ++q) {

@@ -13,10 +13,11 @@
 
 namespace kalvo::certified {
 
-// Problems of one degree 2 to 4, each the caller's coefficients c[0..n], lowest power first,
-// with c[0] and c[n] nonzero. Where answered[q] comes back set, *answers[q] holds the answer
-// to problems[q] as SolveCertified gives it; elsewhere nothing is written.
-void SolveLanes(std::span<const std::span<const Complex>> problems,
+// Problems of one degree n, 2 to 4, each the caller's coefficients problems[q][0..n], lowest
+// power first, with the constant and leading ones nonzero (pointers, not spans, so that a queue
+// of them costs nothing to set up). Where answered[q] comes back set, *answers[q] holds the
+// answer to problem q as SolveCertified gives it; elsewhere nothing is written.
+void SolveLanes(int n, std::span<const Complex* const> problems,
                 std::span<CertifiedRoots* const> answers, std::span<bool> answered);
 
 }  // namespace kalvo::certified
