@@ -107,9 +107,10 @@ std::vector<T> Shuffled(std::vector<T> v, std::uint64_t seed) {
   return v;
 }
 
-// One call for everything, then calls that end groups of eight part way.
+// One call for everything, then calls that end groups of eight part way, and calls on either
+// side of the few rows that one narrow chunk takes.
 const std::vector<std::vector<std::size_t>> kCallSizes{
-    {std::numeric_limits<std::size_t>::max()}, {1}, {7}, {9}, {17}, {1, 7, 9, 17, 3}};
+    {std::numeric_limits<std::size_t>::max()}, {1}, {7}, {9}, {17}, {1, 7, 9, 17, 3}, {2, 4, 5}};
 
 class RowsFamilyTest : public ::testing::TestWithParam<Family> {};
 
