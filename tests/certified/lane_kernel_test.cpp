@@ -1,5 +1,6 @@
-// The lane kernel's instruction-set variants agree bit for bit, and the lanes do the work: a
-// fault that sends every row to the general solver would pass every test of the answers.
+// The lane kernel's instruction-set variants agree bit for bit, also on a problem alone, and the
+// lanes do the work: a fault that sends every row to the general solver would pass every test of
+// the answers.
 #include "lanes/lane_kernel.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,28 @@ TEST_P(LaneKernelVariants, AgreeBitForBit) {
     for (std::size_t q = 0; q < rows.size(); ++q) {
       EXPECT_EQ(Lane(blocks[q / kLanes], q % kLanes), Lane(reference[q / kLanes], q % kLanes))
           << variant.name << " differs from the baseline in problem " << q << " of degree " << n;
+    }
+  }
+}
+
+// A block holding one problem (count 1), which a variant may solve with the roots side by side
+// in its lanes, gives that problem's lane the bits it gets among others; the other lanes hold
+// other problems, which must not matter.
+TEST_P(LaneKernelVariants, OneProblemAloneAgreesWithTheBatch) {
+  const int n = GetParam();
+  const auto rows = Rows(n, 397, 404 + n);
+  std::vector<LaneData> reference = Blocks(rows);
+  SolveLaneDataBaseline(reference.data(), static_cast<int>(reference.size()),
+                        static_cast<int>(rows.size()), n);
+  for (const Variant& variant : Variants()) {
+    if (!variant.runs) continue;
+    for (std::size_t q = 0; q < rows.size(); ++q) {
+      std::vector<std::vector<Complex>> alone = {rows[q]};
+      for (int lane = 1; lane < kLanes; ++lane) alone.push_back(rows[(q + 7 * lane) % rows.size()]);
+      std::vector<LaneData> block = Blocks(alone);
+      variant.kernel(block.data(), 1, 1, n);
+      EXPECT_EQ(Lane(block[0], 0), Lane(reference[q / kLanes], q % kLanes))
+          << variant.name << " alone differs from the batch in problem " << q << " of degree " << n;
     }
   }
 }

@@ -343,6 +343,80 @@ template <int N>
   d.Put(d.d.converged, all);
 }
 
+#if KALVO_LANE_WIDTH == 4
+// One problem with its roots side by side, root i in lane i (lanes past the degree repeat root
+// 0): for a single row, a sweep and the Newton steps in a quarter of the instructions. Each
+// root's lane does the operations it does among the problems, in the same order, so it gets the
+// same bits: lane i's partners j come ascending, and 1/(w_i - w_j) is taken from w_i - w_j, which
+// is -(w_j - w_i) exactly, where the problems take it as minus the reciprocal for the pair's
+// first root (a zero part may change sign, which adding to a sum that starts at +0 never shows).
+template <int N, int P>
+[[gnu::always_inline]] inline lanes::Real Partner(lanes::Real x) {
+  if constexpr (N == 2) return __builtin_shufflevector(x, x, 1, 0, 0, 0);
+  if constexpr (N == 3 && P == 0) return __builtin_shufflevector(x, x, 1, 0, 0, 0);
+  if constexpr (N == 3 && P == 1) return __builtin_shufflevector(x, x, 2, 2, 1, 0);
+  if constexpr (N == 4 && P == 0) return __builtin_shufflevector(x, x, 1, 0, 0, 0);
+  if constexpr (N == 4 && P == 1) return __builtin_shufflevector(x, x, 2, 2, 1, 1);
+  if constexpr (N == 4 && P == 2) return __builtin_shufflevector(x, x, 3, 3, 3, 2);
+}
+
+template <int N>
+[[gnu::always_inline]] inline void SweepSideBySide(const Lanes (&b)[N + 1], Lanes& w, Mask& done) {
+  using namespace lanes;
+  Lanes v;
+  Lanes derivative;
+  Horner<N>(b, w, v, derivative);
+  Lanes sum = {Splat(0), Splat(0)};
+  const auto add_partner = [&]<int P>() {
+    const Lanes difference = w - Lanes{Partner<N, P>(w.re), Partner<N, P>(w.im)};
+    const Real scale = 1 / Norm(difference);
+    sum = sum + Lanes{difference.re * scale, -difference.im * scale};
+  };
+  add_partner.template operator()<0>();
+  if constexpr (N >= 3) add_partner.template operator()<1>();
+  if constexpr (N >= 4) add_partner.template operator()<2>();
+  const Lanes correction = Div(v, derivative - Mul(v, sum));
+  const Mask step = ~done & IsFinite(correction);
+  w = Select(step, w - correction, w);
+  done |= step & (Norm(correction) <= 0x1p-56 * Norm(w));
+}
+
+// Converge for one problem side by side: whether all its roots stopped within `sweeps`.
+template <int N>
+[[gnu::always_inline]] inline bool ConvergeSideBySide(const Lanes (&b)[N + 1], Lanes& w,
+                                                      int sweeps) {
+  using namespace lanes;
+  Mask done = Mask{0, 1, 2, 3} >= N;  // lanes past the degree have nothing to do
+  for (int sweep = 0; sweep < sweeps && Any(~done); ++sweep) SweepSideBySide<N>(b, w, done);
+  return !Any(~done);
+}
+
+// Lane 0 of each root's lanes, side by side.
+template <int N>
+[[gnu::always_inline]] inline Lanes SideBySide(const Lanes (&w)[N]) {
+  Lanes roots;
+  for (int i = 0; i < 4; ++i) {
+    roots.re[i] = w[i < N ? i : 0].re[0];
+    roots.im[i] = w[i < N ? i : 0].im[0];
+  }
+  return roots;
+}
+
+// Problem 0's polynomial in every lane.
+template <int N>
+[[gnu::always_inline]] inline ScaledLanes<N> Broadcast(const ScaledLanes<N>& p) {
+  using namespace lanes;
+  ScaledLanes<N> one;
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    one.b[k] = {Splat(p.b[k].re[0]), Splat(p.b[k].im[0])};
+    one.magnitudes[k] = Splat(p.magnitudes[k][0]);
+  }
+  one.s = Splat(p.s[0]);
+  return one;
+}
+#endif
+
 // The proof, as InclusionRadii: the disc about w_i of radius n·|p(w_i)| / (|b_n| prod |w_i -
 // w_j|) holds a root, every rounding directed outwards, |p(w_i)| bounded as Evaluate does.
 // False in the lanes that leave the ranges where the bounds hold. kOnAxis: real coefficients
@@ -594,7 +668,8 @@ template <int N>
 }
 
 // From the converged roots of a block to its answers.
-template <int N>
+// kSideBySide: the block's only problem is in lane 0, its Newton steps taken side by side.
+template <int N, bool kSideBySide = false>
 [[gnu::always_inline]] inline void Finish(const View& d) {
   using namespace lanes;
   ScaledLanes<N> p;
@@ -621,12 +696,22 @@ template <int N>
     all_on_axis &= on_axis;
   }
   const bool on_axis = !Any(~all_on_axis);
+#if KALVO_LANE_WIDTH == 4
+  if constexpr (kSideBySide) {
+    // The complex step gives the real one's result on the axis.
+    const Lanes roots = NewtonStep<N>(Broadcast<N>(p), SideBySide<N>(w));
 #pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) {
-    if (on_axis) {
-      w[i].re = RealNewtonStep<N>(p, w[i].re);
-    } else {
-      w[i] = NewtonStep<N>(p, w[i]);
+    for (int i = 0; i < N; ++i) w[i] = {Splat(roots.re[i]), Splat(roots.im[i])};
+  } else
+#endif
+  {
+#pragma GCC unroll 5
+    for (int i = 0; i < N; ++i) {
+      if (on_axis) {
+        w[i].re = RealNewtonStep<N>(p, w[i].re);
+      } else {
+        w[i] = NewtonStep<N>(p, w[i]);
+      }
     }
   }
   Real radii[N];
@@ -658,8 +743,36 @@ void CopySteps(const LaneData& from_block, int from, LaneData& to_block, int to)
   to_block.converged[to] = from_block.converged[from];
 }
 
+#if KALVO_LANE_WIDTH == 4
+// A block whose only problem is in lane 0, its sweeps and Newton steps side by side; the rest
+// as among problems, the other lanes' results left meaningless.
+template <int N>
+void SolveOne(LaneData& d) {
+  using namespace lanes;
+  const View chunk{d, 0};
+  Prepare<N>(chunk);
+  Lanes b[N + 1];
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) b[k] = {Splat(d.scaled[k].re[0]), Splat(d.scaled[k].im[0])};
+  Lanes w[N];
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) w[i] = chunk.Get(d.w[i]);
+  Lanes roots = SideBySide<N>(w);
+  // As among problems: a first round, then one more with every root moving again.
+  const bool converged = ConvergeSideBySide<N>(b, roots, kFirstSweeps) ||
+                         ConvergeSideBySide<N>(b, roots, kMaxSweeps - kFirstSweeps);
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) chunk.Put(d.w[i], {Splat(roots.re[i]), Splat(roots.im[i])});
+  chunk.Put(d.converged, converged ? ~Mask{} : Mask{});
+  Finish<N, true>(chunk);
+}
+#endif
+
 template <int N>
 void SolveBlocks(LaneData* blocks, int block_count, int count) {
+#if KALVO_LANE_WIDTH == 4
+  if (count == 1) return SolveOne<N>(blocks[0]);
+#endif
   // Chunks past the last problem stay as they are: a single problem costs one chunk.
   const auto each_chunk = [&](auto stage) {
     for (int b = 0; b < block_count; ++b) {
