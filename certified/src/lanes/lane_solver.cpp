@@ -12,9 +12,9 @@ using Kernel = void (*)(LaneData*, int, int, int);
 
 // The variants this processor runs, chosen on first use (a caller's global initialiser may
 // solve before this file's globals are set): the widest for many rows; for a few, whose one
-// chunk takes as long in any width, the one with the shortest chain of instructions, AVX2
-// (one quartic in 1.05 µs beside 1.05 µs with AVX-512 on real and 1.12 beside 1.28 µs on
-// complex coefficients, 1.57 and 1.60 µs with SSE2, on an AMD EPYC).
+// chunk takes as long in any width, AVX2, which also solves a problem alone with its roots side
+// by side (one random quartic in 0.60 to 0.71 µs, beside 1.05 to 1.09 µs with AVX-512 and 1.47
+// to 1.58 µs with SSE2, on a 2-core AMD EPYC).
 struct Kernels {
   Kernel widest;
   Kernel narrow;
