@@ -20,7 +20,7 @@
 // What a caller can rely on:
 // - Errors: std::invalid_argument for a non-finite coefficient or a wrong count, thrown before
 //   any row is solved; besides, only std::bad_alloc.
-// - Memory: a call takes about 16 KB of stack. Besides, a call with more than 4 rows of one
+// - Memory: a call takes up to about 16 KB of stack. Besides, a call with more than 4 rows of one
 //   degree 2 to 4 takes working space from the heap, about 2.6 KB for each 8 of them, freed
 //   before it returns (SolveCertified never does); nothing is kept.
 // - Threads: no state is shared between calls but a choice of kernel made once, on first use
