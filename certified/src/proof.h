@@ -125,17 +125,25 @@ KALVO_PROOF_RULE Exact<Real> TwoSum(Real a, Real b) {
   const Real z = s - a;
   return {s, (a - (s - z)) + (b - z)};
 }
+// TwoProduct takes each factor with its halves of at most 26 bits (Veltkamp's split), so that
+// a factor in several products is split once.
 template <typename Real>
-KALVO_PROOF_RULE Exact<Real> TwoProduct(Real a, Real b) {
+struct Split {
+  Real value;
+  Real high;
+  Real low;
+};
+template <typename Real>
+KALVO_PROOF_RULE Split<Real> Halves(Real a) {
   constexpr double kSplitter = 0x1p27 + 1;
-  const Real ca = kSplitter * a;
-  const Real a_high = ca - (ca - a);
-  const Real a_low = a - a_high;
-  const Real cb = kSplitter * b;
-  const Real b_high = cb - (cb - b);
-  const Real b_low = b - b_high;
-  const Real p = a * b;
-  return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
+  const Real c = kSplitter * a;
+  const Real high = c - (c - a);
+  return {a, high, a - high};
+}
+template <typename Real>
+KALVO_PROOF_RULE Exact<Real> TwoProduct(Split<Real> a, Split<Real> b) {
+  const Real p = a.value * b.value;
+  return {p, ((a.high * b.high - p) + a.high * b.low + a.low * b.high) + a.low * b.low};
 }
 
 template <typename Real>
@@ -151,13 +159,17 @@ template <typename Real, typename Coefficient>
 KALVO_PROOF_RULE Parts<Real> CompensatedHorner(int n, Coefficient coefficient, Parts<Real> w) {
   Parts<Real> r = coefficient(n);
   Parts<Real> errors = {Real{}, Real{}};
+  const Split<Real> u = Halves(w.re);
+  const Split<Real> v = Halves(w.im);
 #pragma GCC unroll 5
   for (int k = n - 1; k >= 0; --k) {
     const Parts<Real> b = coefficient(k);
-    const Exact<Real> xu = TwoProduct(r.re, w.re);
-    const Exact<Real> yv = TwoProduct(r.im, w.im);
-    const Exact<Real> xv = TwoProduct(r.re, w.im);
-    const Exact<Real> yu = TwoProduct(r.im, w.re);
+    const Split<Real> x = Halves(r.re);
+    const Split<Real> y = Halves(r.im);
+    const Exact<Real> xu = TwoProduct(x, u);
+    const Exact<Real> yv = TwoProduct(y, v);
+    const Exact<Real> xv = TwoProduct(x, v);
+    const Exact<Real> yu = TwoProduct(y, u);
     const Exact<Real> product_re = TwoSum(xu.value, -yv.value);
     const Exact<Real> product_im = TwoSum(xv.value, yu.value);
     const Exact<Real> sum_re = TwoSum(product_re.value, b.re);
@@ -177,9 +189,10 @@ template <typename Real, typename Coefficient>
 KALVO_PROOF_RULE Real CompensatedRealHorner(int n, Coefficient coefficient, Real x) {
   Real r = coefficient(n);
   Real errors = Real{};
+  const Split<Real> x_halves = Halves(x);
 #pragma GCC unroll 5
   for (int k = n - 1; k >= 0; --k) {
-    const Exact<Real> product = TwoProduct(r, x);
+    const Exact<Real> product = TwoProduct(Halves(r), x_halves);
     const Exact<Real> sum = TwoSum(product.value, coefficient(k));
     errors = errors * x + (product.error + sum.error);
     r = sum.value;
