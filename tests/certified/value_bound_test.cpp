@@ -21,29 +21,21 @@ namespace {
 // Enough bits for every product of four doubles and sums across the whole exponent range.
 constexpr slong kExactBits = 20000;
 
-class ExactComplex {
+// An Arb number that clears itself.
+template <typename Number, void (*kInit)(Number*), void (*kClear)(Number*)>
+class Owned {
  public:
-  ExactComplex() { acb_init(z_); }
-  ExactComplex(const ExactComplex&) = delete;
-  ExactComplex& operator=(const ExactComplex&) = delete;
-  ~ExactComplex() { acb_clear(z_); }
-  acb_ptr get() { return z_; }
+  Owned() { kInit(x_); }
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  ~Owned() { kClear(x_); }
+  Number* get() { return x_; }
 
  private:
-  acb_t z_;
+  Number x_[1];
 };
-
-class ExactReal {
- public:
-  ExactReal() { arb_init(x_); }
-  ExactReal(const ExactReal&) = delete;
-  ExactReal& operator=(const ExactReal&) = delete;
-  ~ExactReal() { arb_clear(x_); }
-  arb_ptr get() { return x_; }
-
- private:
-  arb_t x_;
-};
+using ExactComplex = Owned<acb_struct, acb_init, acb_clear>;
+using ExactReal = Owned<arb_struct, arb_init, arb_clear>;
 
 // Whether bound >= |p(w)| for the exact value of p at w.
 bool Covers(const Polynomial& p, Complex w, double bound) {
@@ -116,9 +108,8 @@ TEST(AccurateValueBound, CoversTheLastRoundingAtOrdinaryPoints) {
 TEST(AccurateValueBound, CoversWhatCompensatedHornerLeavesNearMultipleRootsAndClusters) {
   const Complex a(0.5, 0.25);
   const std::vector<std::vector<Complex>> roots = {
-      {1, 1, 1, 1},          {0.75, 0.75, 0.75, -2}, {a, a, -1, Complex(0, -2)},
-      {a, a, a, a},          {-1.5, -1.5, -1.5},      {0.625, 0.625},
-      {a, std::conj(a), a, std::conj(a)}};
+      {1, 1, 1, 1},       {0.75, 0.75, 0.75, -2}, {a, a, -1, Complex(0, -2)},        {a, a, a, a},
+      {-1.5, -1.5, -1.5}, {0.625, 0.625},         {a, std::conj(a), a, std::conj(a)}};
   std::vector<std::pair<std::vector<Complex>, Complex>> polynomials;  // and where to look
   for (const auto& r : roots) polynomials.push_back({FromRoots(r), r.front()});
   // A cluster 2, 2.001, 2.002, 2.003: its coefficients rounded, its roots no longer exact.
