@@ -8,10 +8,6 @@ namespace {
 
 int CeilDiv(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
-}  // namespace
-
-namespace {
-
 // Sum |b_k| |w|^k and sum |w|^k, the a-priori error bounds' measures, at |w| = w_magnitude.
 struct PowerSums {
   double bound;

@@ -157,6 +157,7 @@ struct Parts {
 // k = 0..n. Its running values are plain Horner's.
 template <typename Real, typename Coefficient>
 KALVO_PROOF_RULE Parts<Real> CompensatedHorner(int n, Coefficient coefficient, Parts<Real> w) {
+  // Each step's product (x + iy)(u + iv) of r = x + iy and w = u + iv.
   Parts<Real> r = coefficient(n);
   Parts<Real> errors = {Real{}, Real{}};
   const Split<Real> u = Halves(w.re);
