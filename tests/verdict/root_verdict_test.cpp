@@ -40,7 +40,7 @@ const VerdictCase kCases[] = {
     {"benign quartic with two complex pairs",
      {"1", "2", "3", "4", "5"},
      {kFull, kFull, kFull, kFull},
-     "All four roots proved to 14 digits."},
+     "All four roots proved to 15 digits."},
     {"double root (z-1)^2 (z+2)(z-3)",
      {"1", "-3", "-3", "11", "-6"},
      {kFull, {RootStanding::kProved, 5, 8, 2}, {RootStanding::kProved, 5, 8, 2}, kFull},
@@ -57,7 +57,7 @@ const VerdictCase kCases[] = {
       {RootStanding::kWrong, 0, 0}},
      "z2\u2013z4 are wrong from the 1st digit on."},
     {"degree 1", {"", "", "", "2", "-1"}, {kFull}, "The root proved to 14 digits."},
-    {"degree 2", {"", "", "1", "-3", "2"}, {kFull, kFull}, "Both roots proved to 14 digits."},
+    {"degree 2", {"", "", "1", "-3", "2"}, {kFull, kFull}, "Both roots proved to 15 digits."},
     // Beyond the normal range the certified root comes as value·2^exponent; the window shows
     // a root this small against its leading coefficient as 0.
     {"root 1e-310 below the normal doubles",
