@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "compensated.h"
 #include "inclusion.h"
 
 namespace kalvo::certified {
@@ -69,11 +70,19 @@ ClusterSize MeasureCluster(const Polynomial& p, Complex c, int m) {
   return size;
 }
 
-}  // namespace
+// Approximations with their proved radii, all n of them: one configuration of the proof.
+struct Discs {
+  std::array<Complex, 4> w{};
+  std::array<double, 4> radii{};
+};
 
-void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double> radii) {
-  const auto group = Groups(w, radii);
-  const int n = static_cast<int>(w.size());
+// The circle construction: where that gives smaller discs, or where the group is a multiple
+// root as far as rounding lets one tell, the approximations of each group go onto a circle,
+// all radii are computed anew, and each such group is then reported as its circle's centre
+// repeated, every disc grown to cover the one about its circle point: for a multiple root the
+// centre is far more accurate than any point near it.
+Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const int> group) {
+  const int n = static_cast<int>(group.size());
   std::array<Complex, 4> placed{};
   std::array<Complex, 4> centre{};
   std::array<bool, 4> moved{};
@@ -86,11 +95,11 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
     for (int i = 0; i < n; ++i) {
       if (group[i] != leader) continue;
       ++m;
-      sum += w[i];
-      largest = std::max(largest, radii[i]);
+      sum += polished.w[i];
+      largest = std::max(largest, polished.radii[i]);
     }
     if (m < 2) {
-      placed[leader] = w[leader];
+      placed[leader] = polished.w[leader];
       continue;
     }
     const Complex c = RefineCentre(p, sum / static_cast<double>(m), m, largest);
@@ -104,7 +113,7 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
     const bool worth = multiple || n * std::ldexp(circle, m) / m < largest;
     for (int i = 0, k = 0; i < n; ++i) {
       if (group[i] != leader) continue;
-      placed[i] = w[i];
+      placed[i] = polished.w[i];
       if (!worth) continue;
       // Symmetric about the real axis when the centre is real.
       placed[i] = c + std::polar(circle, std::numbers::pi * (2 * k++ + 1) / m);
@@ -112,21 +121,105 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
       moved[i] = true;
     }
   }
-  if (std::find(moved.begin(), moved.end(), true) == moved.end()) return;
-  const std::span<const Complex> points(placed.data(), n);
-  std::array<double, 4> placed_radii = InclusionRadii(p, points);
+  if (std::find(moved.begin(), moved.end(), true) == moved.end()) return polished;
+  Discs settled{placed, InclusionRadii(p, std::span<const Complex>(placed.data(), n))};
   double before = 0;
   double after = 0;
   for (int i = 0; i < n; ++i) {
     if (!moved[i]) continue;
-    placed_radii[i] = GrownRadius(placed_radii[i], Magnitude(placed[i] - centre[i]));
-    placed[i] = centre[i];
-    before = std::max(before, radii[i]);
-    after = std::max(after, placed_radii[i]);
+    settled.radii[i] = GrownRadius(settled.radii[i], Magnitude(placed[i] - centre[i]));
+    settled.w[i] = centre[i];
+    before = std::max(before, polished.radii[i]);
+    after = std::max(after, settled.radii[i]);
   }
-  if (!(after < before) && !(any_multiple && std::isfinite(after))) return;
-  std::copy_n(placed.begin(), n, w.begin());
-  std::copy_n(placed_radii.begin(), n, radii.begin());
+  if (!(after < before) && !(any_multiple && std::isfinite(after))) return polished;
+  return settled;
+}
+
+// Aberth's steps for the members of the groups alone, the other approximations held, on p
+// evaluated to about twice the working precision: each member then settles as close to its
+// root as the conditioning allows, an error of about u²·sum |b_k| |w|^k / |p'| where plain
+// evaluation leaves u·sum |b_k| |w|^k / |p'|, and near an m-fold root about the m-th root of
+// that. All radii are then proved afresh at these points: the inclusion theorem asks only that
+// they be distinct (coincident ones get infinite radii).
+Discs Refined(const Polynomial& p, const Discs& polished, std::span<const int> group) {
+  constexpr int kMaxSweeps = 12;
+  const int n = static_cast<int>(group.size());
+  std::array<int, 4> members{};
+  for (int i = 0; i < n; ++i) ++members[group[i]];
+  std::array<bool, 4> done{};
+  for (int i = 0; i < n; ++i) done[i] = members[group[i]] == 1;
+  std::array<Complex, 4> z = polished.w;
+  for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
+    bool all = true;
+    for (int i = 0; i < n; ++i) {
+      if (done[i]) continue;
+      const AccurateEvaluation e = EvaluateAccurately(p, z[i]);
+      Complex sum = 0;
+      for (int j = 0; j < n; ++j) {
+        if (j != i) sum += Div(1.0, z[i] - z[j]);
+      }
+      const Complex newton = Div(e.value, e.derivative);
+      const Complex step = Div(newton, 1.0 - Mul(newton, sum));
+      // Not finite where p' or a distance vanished: the point stays where it is.
+      done[i] = !IsFinite(step);
+      if (done[i]) continue;
+      z[i] -= step;
+      done[i] = Magnitude(step) <= 2 * kUnitRoundoff * Magnitude(z[i]);
+      all = all && done[i];
+    }
+    if (all) break;
+  }
+  return {z, InclusionRadii(p, std::span<const Complex>(z.data(), n))};
+}
+
+// How far the discs of the group led by `leader` reach from centre: the group's extent.
+double Extent(const Discs& d, std::span<const int> group, int leader, Complex centre) {
+  double extent = 0;
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (group[i] == leader) extent = std::max(extent, Magnitude(d.w[i] - centre) + d.radii[i]);
+  }
+  return extent;
+}
+
+}  // namespace
+
+void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double> radii) {
+  const int n = static_cast<int>(w.size());
+  const auto group_storage = Groups(w, radii);
+  const std::span<const int> group(group_storage.data(), n);
+  bool any_cluster = false;
+  for (int i = 0; i < n; ++i) any_cluster = any_cluster || group[i] != i;
+  if (!any_cluster) return;
+  Discs polished;
+  std::copy_n(w.begin(), n, polished.w.begin());
+  std::copy_n(radii.begin(), n, polished.radii.begin());
+  // Two configurations of discs, each proved as a whole by the inclusion theorem (the circle
+  // one then grown, which keeps it: a disc grown to cover its old self still holds its root,
+  // and discs that met still meet, so each new group is a union of old ones and holds their
+  // roots). Taking one configuration's discs for some groups and the other's for the rest
+  // would prove nothing: the two may count a root each in different groups.
+  const Discs circles = OnCircles(p, polished, group);
+  const Discs refined = Refined(p, polished, group);
+  bool refined_wins = true;
+  for (int leader = 0; leader < n && refined_wins; ++leader) {
+    if (group[leader] != leader) continue;
+    // About the centre the circle construction reports, so that the refined discs are
+    // chosen only where they reach no further than the ones they replace.
+    Complex sum = 0;
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+      if (group[i] == leader) {
+        sum += circles.w[i];
+        ++m;
+      }
+    }
+    const Complex centre = sum / static_cast<double>(m);
+    refined_wins = Extent(refined, group, leader, centre) <= Extent(circles, group, leader, centre);
+  }
+  const Discs& chosen = refined_wins ? refined : circles;
+  std::copy_n(chosen.w.begin(), n, w.begin());
+  std::copy_n(chosen.radii.begin(), n, radii.begin());
 }
 
 }  // namespace kalvo::certified

@@ -1,0 +1,64 @@
+#include "compensated.h"
+
+namespace kalvo::certified {
+namespace {
+
+// A rounded result and its rounding error, exactly: value + error is the exact result.
+struct Exact {
+  double value;
+  double error;
+};
+
+Exact TwoSum(double a, double b) {
+  const double s = a + b;
+  const double z = s - a;
+  return {s, (a - (s - z)) + (b - z)};
+}
+
+// Dekker's product, without a fused multiply–add; exact for the scaled polynomial's range.
+Exact TwoProduct(double a, double b) {
+  constexpr double kSplitter = 0x1p27 + 1;
+  const double ca = kSplitter * a;
+  const double a_high = ca - (ca - a);
+  const double a_low = a - a_high;
+  const double cb = kSplitter * b;
+  const double b_high = cb - (cb - b);
+  const double b_low = b - b_high;
+  const double p = a * b;
+  return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
+}
+
+// high + low, with low carrying the errors of high's roundings.
+struct Compensated {
+  Complex high;
+  Complex low;
+};
+
+// a·w + addend, the new roundings added to the low part.
+Compensated MulAdd(const Compensated& a, Complex w, const Compensated& addend) {
+  const Exact xu = TwoProduct(a.high.real(), w.real());
+  const Exact yv = TwoProduct(a.high.imag(), w.imag());
+  const Exact xv = TwoProduct(a.high.real(), w.imag());
+  const Exact yu = TwoProduct(a.high.imag(), w.real());
+  const Exact product_re = TwoSum(xu.value, -yv.value);
+  const Exact product_im = TwoSum(xv.value, yu.value);
+  const Exact sum_re = TwoSum(product_re.value, addend.high.real());
+  const Exact sum_im = TwoSum(product_im.value, addend.high.imag());
+  const Complex errors(((xu.error - yv.error) + product_re.error) + sum_re.error,
+                       ((xv.error + yu.error) + product_im.error) + sum_im.error);
+  return {{sum_re.value, sum_im.value}, Mul(a.low, w) + addend.low + errors};
+}
+
+}  // namespace
+
+AccurateEvaluation EvaluateAccurately(const Polynomial& p, Complex w) {
+  Compensated value{p.coefficients[p.degree], 0};
+  Compensated derivative{0, 0};
+  for (int k = p.degree - 1; k >= 0; --k) {
+    derivative = MulAdd(derivative, w, value);
+    value = MulAdd(value, w, {p.coefficients[k], 0});
+  }
+  return {value.high + value.low, derivative.high + derivative.low};
+}
+
+}  // namespace kalvo::certified
