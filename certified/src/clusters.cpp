@@ -81,7 +81,9 @@ struct Discs {
 // all radii are computed anew, and each such group is then reported as its circle's centre
 // repeated, every disc grown to cover the one about its circle point: for a multiple root the
 // centre is far more accurate than any point near it.
-Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const int> group) {
+// The centre is sought from the members' centroid at `starts`.
+Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Complex> starts,
+                std::span<const int> group) {
   const int n = static_cast<int>(group.size());
   std::array<Complex, 4> placed{};
   std::array<Complex, 4> centre{};
@@ -95,7 +97,7 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const int>
     for (int i = 0; i < n; ++i) {
       if (group[i] != leader) continue;
       ++m;
-      sum += polished.w[i];
+      sum += starts[i];
       largest = std::max(largest, polished.radii[i]);
     }
     if (m < 2) {
@@ -173,13 +175,53 @@ Discs Refined(const Polynomial& p, const Discs& polished, std::span<const int> g
   return {z, InclusionRadii(p, std::span<const Complex>(z.data(), n))};
 }
 
-// How far the discs of the group led by `leader` reach from centre: the group's extent.
-double Extent(const Discs& d, std::span<const int> group, int leader, Complex centre) {
-  double extent = 0;
-  for (std::size_t i = 0; i < group.size(); ++i) {
-    if (group[i] == leader) extent = std::max(extent, Magnitude(d.w[i] - centre) + d.radii[i]);
+// Members of one group whose refined points nearly coincide: what is left of a multiple root
+// beside the group's other roots. Refined points of an m-fold root lie about the m-th root of
+// u² apart, at most 2^-26 of their size for m <= 4; distinct roots that close are told from
+// one only by extended precision.
+std::array<int, 4> CoincidentGroups(std::span<const Complex> z, std::span<const int> group) {
+  constexpr double kCoincident = 0x1p-20;
+  std::array<int, 4> coincident{0, 1, 2, 3};
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      for (std::size_t j = i + 1; j < z.size(); ++j) {
+        const double size = std::max(Magnitude(z[i]), Magnitude(z[j]));
+        if (group[i] == group[j] && coincident[i] != coincident[j] &&
+            Magnitude(z[i] - z[j]) <= kCoincident * size) {
+          coincident[i] = coincident[j] = std::min(coincident[i], coincident[j]);
+          changed = true;
+        }
+      }
+    }
   }
-  return extent;
+  return coincident;
+}
+
+// Whether the discs of each group reach no further from its centre in `candidate` than in
+// `settled`, the centre being the one `settled` reports; a lone disc's reach is its radius.
+bool ReachesNoFurther(const Discs& candidate, const Discs& settled, std::span<const int> group) {
+  const int n = static_cast<int>(group.size());
+  for (int leader = 0; leader < n; ++leader) {
+    if (group[leader] != leader) continue;
+    Complex sum = 0;
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+      if (group[i] != leader) continue;
+      sum += settled.w[i];
+      ++m;
+    }
+    const Complex centre = sum / static_cast<double>(m);
+    const auto extent = [&](const Discs& d) {
+      double reach = 0;
+      for (int i = 0; i < n; ++i) {
+        if (group[i] == leader) reach = std::max(reach, Magnitude(d.w[i] - centre) + d.radii[i]);
+      }
+      return reach;
+    };
+    if (!(extent(candidate) <= extent(settled))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -194,30 +236,23 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
   Discs polished;
   std::copy_n(w.begin(), n, polished.w.begin());
   std::copy_n(radii.begin(), n, polished.radii.begin());
-  // Two configurations of discs, each proved as a whole by the inclusion theorem (the circle
-  // one then grown, which keeps it: a disc grown to cover its old self still holds its root,
-  // and discs that met still meet, so each new group is a union of old ones and holds their
-  // roots). Taking one configuration's discs for some groups and the other's for the rest
-  // would prove nothing: the two may count a root each in different groups.
-  const Discs circles = OnCircles(p, polished, group);
+  // Configurations of discs, each proved as a whole by the inclusion theorem (the circle ones
+  // then grown, which keeps the proof: a disc grown to cover its old self still holds its
+  // root, and discs that met still meet, so each new group is a union of old ones and holds
+  // their roots). One configuration's discs for some groups and another's for the rest would
+  // prove nothing: the two may count a root each in different groups.
   const Discs refined = Refined(p, polished, group);
-  bool refined_wins = true;
-  for (int leader = 0; leader < n && refined_wins; ++leader) {
-    if (group[leader] != leader) continue;
-    // About the centre the circle construction reports, so that the refined discs are
-    // chosen only where they reach no further than the ones they replace.
-    Complex sum = 0;
-    int m = 0;
-    for (int i = 0; i < n; ++i) {
-      if (group[i] == leader) {
-        sum += circles.w[i];
-        ++m;
-      }
-    }
-    const Complex centre = sum / static_cast<double>(m);
-    refined_wins = Extent(refined, group, leader, centre) <= Extent(circles, group, leader, centre);
-  }
-  const Discs& chosen = refined_wins ? refined : circles;
+  const std::span<const Complex> refined_points(refined.w.data(), n);
+  // From the polished discs alone: the others are taken only where they reach no further.
+  const Discs circles =
+      OnCircles(p, polished, std::span<const Complex>(polished.w.data(), n), group);
+  // Refined, but a multiple root among a group's roots on a circle of its own.
+  const auto coincident = CoincidentGroups(refined_points, group);
+  const Discs refined_circles =
+      OnCircles(p, refined, refined_points, std::span<const int>(coincident.data(), n));
+  const Discs& chosen = ReachesNoFurther(refined, circles, group)           ? refined
+                        : ReachesNoFurther(refined_circles, circles, group) ? refined_circles
+                                                                            : circles;
   std::copy_n(chosen.w.begin(), n, w.begin());
   std::copy_n(chosen.radii.begin(), n, radii.begin());
 }
