@@ -74,6 +74,11 @@ ClusterSize MeasureCluster(const Polynomial& p, Complex c, int m) {
 struct Discs {
   std::array<Complex, 4> w{};
   std::array<double, 4> radii{};
+  // Members of a group the circle construction found a multiple root as far as plain
+  // evaluation can tell.
+  std::array<bool, 4> multiple{};
+  // How far a refined member whose steps shrank only linearly may be from its root, else 0.
+  std::array<double, 4> stalled_within{};
 };
 
 // The circle construction: where that gives smaller discs, or where the group is a multiple
@@ -88,6 +93,7 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
   std::array<Complex, 4> placed{};
   std::array<Complex, 4> centre{};
   std::array<bool, 4> moved{};
+  std::array<bool, 4> multiple_member{};
   bool any_multiple = false;
   for (int leader = 0; leader < n; ++leader) {
     if (group[leader] != leader) continue;
@@ -116,6 +122,7 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
     for (int i = 0, k = 0; i < n; ++i) {
       if (group[i] != leader) continue;
       placed[i] = polished.w[i];
+      multiple_member[i] = multiple;
       if (!worth) continue;
       // Symmetric about the real axis when the centre is real.
       placed[i] = c + std::polar(circle, std::numbers::pi * (2 * k++ + 1) / m);
@@ -123,8 +130,11 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
       moved[i] = true;
     }
   }
-  if (std::find(moved.begin(), moved.end(), true) == moved.end()) return polished;
-  Discs settled{placed, InclusionRadii(p, std::span<const Complex>(placed.data(), n))};
+  Discs unmoved = polished;
+  unmoved.multiple = multiple_member;
+  if (std::find(moved.begin(), moved.end(), true) == moved.end()) return unmoved;
+  Discs settled{placed, InclusionRadii(p, std::span<const Complex>(placed.data(), n)),
+                multiple_member};
   double before = 0;
   double after = 0;
   for (int i = 0; i < n; ++i) {
@@ -134,7 +144,7 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
     before = std::max(before, polished.radii[i]);
     after = std::max(after, settled.radii[i]);
   }
-  if (!(after < before) && !(any_multiple && std::isfinite(after))) return polished;
+  if (!(after < before) && !(any_multiple && std::isfinite(after))) return unmoved;
   return settled;
 }
 
@@ -144,14 +154,14 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
 // evaluation leaves u·sum |b_k| |w|^k / |p'|, and near an m-fold root about the m-th root of
 // that. All radii are then proved afresh at these points: the inclusion theorem asks only that
 // they be distinct (coincident ones get infinite radii).
-Discs Refined(const Polynomial& p, const Discs& polished, std::span<const int> group) {
-  constexpr int kMaxSweeps = 12;
-  const int n = static_cast<int>(group.size());
-  std::array<int, 4> members{};
-  for (int i = 0; i < n; ++i) ++members[group[i]];
+Discs Refined(const Polynomial& p, const Discs& polished, std::span<const bool> keep) {
+  constexpr int kMaxSweeps = 8;
+  const int n = static_cast<int>(keep.size());
   std::array<bool, 4> done{};
-  for (int i = 0; i < n; ++i) done[i] = members[group[i]] == 1;
-  std::array<Complex, 4> z = polished.w;
+  std::copy(keep.begin(), keep.end(), done.begin());
+  std::array<double, 4> last_step{};
+  Discs refined = polished;
+  std::array<Complex, 4>& z = refined.w;
   for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
     bool all = true;
     for (int i = 0; i < n; ++i) {
@@ -167,28 +177,46 @@ Discs Refined(const Polynomial& p, const Discs& polished, std::span<const int> g
       done[i] = !IsFinite(step);
       if (done[i]) continue;
       z[i] -= step;
-      done[i] = Magnitude(step) <= 2 * kUnitRoundoff * Magnitude(z[i]);
+      const double size = Magnitude(step);
+      // Steps shrinking by less than 8 are those about a multiple root, where convergence is
+      // only linear and the centre of a circle far more accurate: not worth more sweeps, and
+      // as the steps shrink by at least 2 there, within a few steps of the root.
+      const bool stalled = sweep > 0 && size > last_step[i] / 8;
+      if (stalled) refined.stalled_within[i] = 4 * size;
+      done[i] = stalled || size <= 2 * kUnitRoundoff * Magnitude(z[i]);
+      last_step[i] = size;
       all = all && done[i];
     }
     if (all) break;
   }
-  return {z, InclusionRadii(p, std::span<const Complex>(z.data(), n))};
+  refined.radii = InclusionRadii(p, std::span<const Complex>(z.data(), n));
+  return refined;
 }
 
-// Members of one group whose refined points nearly coincide: what is left of a multiple root
-// beside the group's other roots. Refined points of an m-fold root lie about the m-th root of
-// u² apart, at most 2^-26 of their size for m <= 4; distinct roots that close are told from
-// one only by extended precision.
-std::array<int, 4> CoincidentGroups(std::span<const Complex> z, std::span<const int> group) {
-  constexpr double kCoincident = 0x1p-20;
+// Whether p is down to the rounding noise of the accurate evaluation at c, about
+// u²·sum |b_k| |c|^k: a multiple root there as far as twice the working precision can tell.
+bool MultipleToTwicePrecision(const Polynomial& p, Complex c) {
+  const double c_magnitude = Magnitude(c);
+  double scale = 0;
+  for (int k = p.degree; k >= 0; --k) scale = scale * c_magnitude + p.magnitudes[k];
+  return Magnitude(EvaluateAccurately(p, c).value) <=
+         0x1p10 * kUnitRoundoff * kUnitRoundoff * scale;
+}
+
+// Stalled members of one group whose refined points lie within reach of each other: what is
+// left of a multiple root beside the group's other roots, unless the circle construction took
+// the whole group for one multiple root already.
+std::array<int, 4> CoincidentGroups(const Discs& refined, std::span<const int> group,
+                                    std::span<const bool> multiple) {
   std::array<int, 4> coincident{0, 1, 2, 3};
   for (bool changed = true; changed;) {
     changed = false;
-    for (std::size_t i = 0; i < z.size(); ++i) {
-      for (std::size_t j = i + 1; j < z.size(); ++j) {
-        const double size = std::max(Magnitude(z[i]), Magnitude(z[j]));
-        if (group[i] == group[j] && coincident[i] != coincident[j] &&
-            Magnitude(z[i] - z[j]) <= kCoincident * size) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      for (std::size_t j = i + 1; j < group.size(); ++j) {
+        const double reach = refined.stalled_within[i] + refined.stalled_within[j];
+        if (group[i] == group[j] && !multiple[i] && coincident[i] != coincident[j] &&
+            refined.stalled_within[i] > 0 && refined.stalled_within[j] > 0 &&
+            Magnitude(refined.w[i] - refined.w[j]) <= reach) {
           coincident[i] = coincident[j] = std::min(coincident[i], coincident[j]);
           changed = true;
         }
@@ -230,9 +258,11 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
   const int n = static_cast<int>(w.size());
   const auto group_storage = Groups(w, radii);
   const std::span<const int> group(group_storage.data(), n);
-  bool any_cluster = false;
-  for (int i = 0; i < n; ++i) any_cluster = any_cluster || group[i] != i;
-  if (!any_cluster) return;
+  std::array<int, 4> members{};
+  for (int i = 0; i < n; ++i) ++members[group[i]];
+  if (std::find_if(members.begin(), members.end(), [](int m) { return m > 1; }) == members.end()) {
+    return;
+  }
   Discs polished;
   std::copy_n(w.begin(), n, polished.w.begin());
   std::copy_n(radii.begin(), n, polished.radii.begin());
@@ -241,20 +271,36 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
   // root, and discs that met still meet, so each new group is a union of old ones and holds
   // their roots). One configuration's discs for some groups and another's for the rest would
   // prove nothing: the two may count a root each in different groups.
-  const Discs refined = Refined(p, polished, group);
-  const std::span<const Complex> refined_points(refined.w.data(), n);
   // From the polished discs alone: the others are taken only where they reach no further.
   const Discs circles =
       OnCircles(p, polished, std::span<const Complex>(polished.w.data(), n), group);
-  // Refined, but a multiple root among a group's roots on a circle of its own.
-  const auto coincident = CoincidentGroups(refined_points, group);
-  const Discs refined_circles =
-      OnCircles(p, refined, refined_points, std::span<const int>(coincident.data(), n));
-  const Discs& chosen = ReachesNoFurther(refined, circles, group)           ? refined
-                        : ReachesNoFurther(refined_circles, circles, group) ? refined_circles
-                                                                            : circles;
-  std::copy_n(chosen.w.begin(), n, w.begin());
-  std::copy_n(chosen.radii.begin(), n, radii.begin());
+  // Lone roots, and multiple roots that stay multiple on the accurate evaluation, need no
+  // refining (the leader of a group comes first).
+  std::array<bool, 4> keep{};
+  bool any_to_refine = false;
+  for (int i = 0; i < n; ++i) {
+    keep[i] = group[i] != i ? keep[group[i]]
+                            : members[i] == 1 || (circles.multiple[i] &&
+                                                  MultipleToTwicePrecision(p, circles.w[i]));
+    any_to_refine = any_to_refine || !keep[i];
+  }
+  const Discs* chosen = &circles;
+  Discs refined;
+  Discs refined_circles;
+  if (any_to_refine) {
+    refined = Refined(p, polished, std::span<const bool>(keep.data(), n));
+    if (ReachesNoFurther(refined, circles, group)) chosen = &refined;
+    // Refined, but a multiple root among the roots of a group that is none on a circle of its
+    // own (one the circle construction found multiple it has had already).
+    const auto coincident = CoincidentGroups(refined, group, std::span(circles.multiple.data(), n));
+    if (chosen != &refined && coincident != std::array<int, 4>{0, 1, 2, 3}) {
+      refined_circles = OnCircles(p, refined, std::span<const Complex>(refined.w.data(), n),
+                                  std::span<const int>(coincident.data(), n));
+      if (ReachesNoFurther(refined_circles, circles, group)) chosen = &refined_circles;
+    }
+  }
+  std::copy_n(chosen->w.begin(), n, w.begin());
+  std::copy_n(chosen->radii.begin(), n, radii.begin());
 }
 
 }  // namespace kalvo::certified
