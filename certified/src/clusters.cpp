@@ -85,9 +85,9 @@ struct Discs {
 // root as far as rounding lets one tell, the approximations of each group go onto a circle,
 // all radii are computed anew, and each such group is then reported as its circle's centre
 // repeated, every disc grown to cover the one about its circle point: for a multiple root the
-// centre is far more accurate than any point near it.
-// The centre is sought from the members' centroid at `starts`.
-Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Complex> starts,
+// centre is far more accurate than any point near it. The configuration comes from the discs
+// `base`; each centre is sought from its members' centroid at `starts`.
+Discs OnCircles(const Polynomial& p, const Discs& base, std::span<const Complex> starts,
                 std::span<const int> group) {
   const int n = static_cast<int>(group.size());
   std::array<Complex, 4> placed{};
@@ -104,10 +104,10 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
       if (group[i] != leader) continue;
       ++m;
       sum += starts[i];
-      largest = std::max(largest, polished.radii[i]);
+      largest = std::max(largest, base.radii[i]);
     }
     if (m < 2) {
-      placed[leader] = polished.w[leader];
+      placed[leader] = base.w[leader];
       continue;
     }
     const Complex c = RefineCentre(p, sum / static_cast<double>(m), m, largest);
@@ -121,7 +121,7 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
     const bool worth = multiple || n * std::ldexp(circle, m) / m < largest;
     for (int i = 0, k = 0; i < n; ++i) {
       if (group[i] != leader) continue;
-      placed[i] = polished.w[i];
+      placed[i] = base.w[i];
       multiple_member[i] = multiple;
       if (!worth) continue;
       // Symmetric about the real axis when the centre is real.
@@ -130,7 +130,7 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
       moved[i] = true;
     }
   }
-  Discs unmoved = polished;
+  Discs unmoved = base;
   unmoved.multiple = multiple_member;
   if (std::find(moved.begin(), moved.end(), true) == moved.end()) return unmoved;
   Discs settled{placed, InclusionRadii(p, std::span<const Complex>(placed.data(), n)),
@@ -141,7 +141,7 @@ Discs OnCircles(const Polynomial& p, const Discs& polished, std::span<const Comp
     if (!moved[i]) continue;
     settled.radii[i] = GrownRadius(settled.radii[i], Magnitude(placed[i] - centre[i]));
     settled.w[i] = centre[i];
-    before = std::max(before, polished.radii[i]);
+    before = std::max(before, base.radii[i]);
     after = std::max(after, settled.radii[i]);
   }
   if (!(after < before) && !(any_multiple && std::isfinite(after))) return unmoved;
