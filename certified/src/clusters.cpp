@@ -199,7 +199,7 @@ bool MultipleToTwicePrecision(const Polynomial& p, Complex c) {
   const double c_magnitude = Magnitude(c);
   double scale = 0;
   for (int k = p.degree; k >= 0; --k) scale = scale * c_magnitude + p.magnitudes[k];
-  return Magnitude(EvaluateAccurately(p, c).value) <=
+  return Magnitude(EvaluateAccurately(p, c, false).value) <=
          0x1p10 * kUnitRoundoff * kUnitRoundoff * scale;
 }
 

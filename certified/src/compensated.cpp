@@ -1,5 +1,7 @@
 #include "compensated.h"
 
+#include <type_traits>
+
 namespace kalvo::certified {
 namespace {
 
@@ -28,14 +30,23 @@ Exact TwoProduct(double a, double b) {
   return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
 }
 
-// high + low, with low carrying the errors of high's roundings.
+// high + low, with low carrying the errors of high's roundings; Number is double or Complex.
+template <typename Number>
 struct Compensated {
-  Complex high;
-  Complex low;
+  Number high;
+  Number low;
 };
 
-// a·w + addend, the new roundings added to the low part.
-Compensated MulAdd(const Compensated& a, Complex w, const Compensated& addend) {
+// a·x + addend, the new roundings added to the low part.
+Compensated<double> MulAdd(const Compensated<double>& a, double x,
+                           const Compensated<double>& addend) {
+  const Exact product = TwoProduct(a.high, x);
+  const Exact sum = TwoSum(product.value, addend.high);
+  return {sum.value, a.low * x + addend.low + (product.error + sum.error)};
+}
+
+Compensated<Complex> MulAdd(const Compensated<Complex>& a, Complex w,
+                            const Compensated<Complex>& addend) {
   const Exact xu = TwoProduct(a.high.real(), w.real());
   const Exact yv = TwoProduct(a.high.imag(), w.imag());
   const Exact xv = TwoProduct(a.high.real(), w.imag());
@@ -49,16 +60,31 @@ Compensated MulAdd(const Compensated& a, Complex w, const Compensated& addend) {
   return {{sum_re.value, sum_im.value}, Mul(a.low, w) + addend.low + errors};
 }
 
-}  // namespace
-
-AccurateEvaluation EvaluateAccurately(const Polynomial& p, Complex w) {
-  Compensated value{p.coefficients[p.degree], 0};
-  Compensated derivative{0, 0};
+// Horner's scheme on Number (double for real coefficients at a real point: a quarter of the
+// work, the same result).
+template <typename Number>
+AccurateEvaluation Horner(const Polynomial& p, Number w, bool with_derivative) {
+  const auto coefficient = [&p](int k) {
+    if constexpr (std::is_same_v<Number, double>) {
+      return p.coefficients[k].real();
+    } else {
+      return p.coefficients[k];
+    }
+  };
+  Compensated<Number> value{coefficient(p.degree), 0};
+  Compensated<Number> derivative{0, 0};
   for (int k = p.degree - 1; k >= 0; --k) {
-    derivative = MulAdd(derivative, w, value);
-    value = MulAdd(value, w, {p.coefficients[k], 0});
+    if (with_derivative) derivative = MulAdd(derivative, w, value);
+    value = MulAdd(value, w, {coefficient(k), 0});
   }
   return {value.high + value.low, derivative.high + derivative.low};
+}
+
+}  // namespace
+
+AccurateEvaluation EvaluateAccurately(const Polynomial& p, Complex w, bool with_derivative) {
+  if (p.real && w.imag() == 0) return Horner(p, w.real(), with_derivative);
+  return Horner(p, w, with_derivative);
 }
 
 }  // namespace kalvo::certified

@@ -8,11 +8,11 @@ namespace kalvo::certified {
 
 struct AccurateEvaluation {
   Complex value;       // p(w), with error about u·|p(w)| + u²·sum |b_k| |w|^k
-  Complex derivative;  // p'(w), likewise
+  Complex derivative;  // p'(w), likewise; 0 where only the value was asked for
 };
 
 // Compensated Horner's scheme: every rounding error of the products and sums is kept exactly
 // and summed apart. An estimate, no bound: the proofs never rest on it.
-AccurateEvaluation EvaluateAccurately(const Polynomial& p, Complex w);
+AccurateEvaluation EvaluateAccurately(const Polynomial& p, Complex w, bool with_derivative = true);
 
 }  // namespace kalvo::certified
