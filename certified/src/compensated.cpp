@@ -1,5 +1,6 @@
 #include "compensated.h"
 
+#include <cmath>
 #include <type_traits>
 
 namespace kalvo::certified {
@@ -17,17 +18,11 @@ Exact TwoSum(double a, double b) {
   return {s, (a - (s - z)) + (b - z)};
 }
 
-// Dekker's product, without a fused multiply–add; exact for the scaled polynomial's range.
+// The fused multiply–add rounds once, so it gives the product's error exactly, on every
+// processor alike (a library call where the build targets none with the instruction).
 Exact TwoProduct(double a, double b) {
-  constexpr double kSplitter = 0x1p27 + 1;
-  const double ca = kSplitter * a;
-  const double a_high = ca - (ca - a);
-  const double a_low = a - a_high;
-  const double cb = kSplitter * b;
-  const double b_high = cb - (cb - b);
-  const double b_low = b - b_high;
   const double p = a * b;
-  return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
+  return {p, std::fma(a, b, -p)};
 }
 
 // high + low, with low carrying the errors of high's roundings; Number is double or Complex.
