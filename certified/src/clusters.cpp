@@ -7,6 +7,7 @@
 
 #include "compensated.h"
 #include "inclusion.h"
+#include "real_coefficients.h"
 
 namespace kalvo::certified {
 namespace {
@@ -88,10 +89,10 @@ struct Discs {
 // centre is far more accurate than any point near it. The configuration comes from the discs
 // `base`; each centre is sought from its members' centroid at `starts`.
 Discs OnCircles(const Polynomial& p, const Discs& base, std::span<const Complex> starts,
-                std::span<const int> group) {
+                std::span<const int> group, std::span<const Complex> report_at = {}) {
   const int n = static_cast<int>(group.size());
   std::array<Complex, 4> placed{};
-  std::array<Complex, 4> centre{};
+  std::array<Complex, 4> reported{};
   std::array<bool, 4> moved{};
   std::array<bool, 4> multiple_member{};
   bool any_multiple = false;
@@ -112,13 +113,22 @@ Discs OnCircles(const Polynomial& p, const Discs& base, std::span<const Complex>
     }
     const Complex c = RefineCentre(p, sum / static_cast<double>(m), m, largest);
     const ClusterSize size = MeasureCluster(p, c, m);
-    const double circle = size.radius;
+    double circle = size.radius;
     // Within the rounding noise the cluster is a multiple root as far as double can tell:
     // its centre is far more accurate than any polished point.
     const bool multiple = std::isfinite(circle) && circle <= 2 * size.noise_radius;
     any_multiple = any_multiple || multiple;
     // m points evenly on a circle of radius rho give discs of radius about n·2^m·rho/m.
-    const bool worth = multiple || n * std::ldexp(circle, m) / m < largest;
+    bool worth = multiple || n * std::ldexp(circle, m) / m < largest;
+    if (!report_at.empty()) {
+      // Discs about points reported off the centre grow by up to their distance from it; a
+      // circle smaller by as much shrinks the radii by several times that (they are several
+      // times the circle's), so that the group may still reach no further.
+      for (int i = 0; i < n; ++i) {
+        if (group[i] == leader) circle -= Magnitude(report_at[i] - c);
+      }
+      worth = worth && circle > 0;
+    }
     for (int i = 0, k = 0; i < n; ++i) {
       if (group[i] != leader) continue;
       placed[i] = base.w[i];
@@ -126,7 +136,7 @@ Discs OnCircles(const Polynomial& p, const Discs& base, std::span<const Complex>
       if (!worth) continue;
       // Symmetric about the real axis when the centre is real.
       placed[i] = c + std::polar(circle, std::numbers::pi * (2 * k++ + 1) / m);
-      centre[i] = c;
+      reported[i] = report_at.empty() ? c : report_at[i];
       moved[i] = true;
     }
   }
@@ -139,8 +149,8 @@ Discs OnCircles(const Polynomial& p, const Discs& base, std::span<const Complex>
   double after = 0;
   for (int i = 0; i < n; ++i) {
     if (!moved[i]) continue;
-    settled.radii[i] = GrownRadius(settled.radii[i], Magnitude(placed[i] - centre[i]));
-    settled.w[i] = centre[i];
+    settled.radii[i] = GrownRadius(settled.radii[i], Magnitude(placed[i] - reported[i]));
+    settled.w[i] = reported[i];
     before = std::max(before, base.radii[i]);
     after = std::max(after, settled.radii[i]);
   }
@@ -226,17 +236,32 @@ std::array<int, 4> CoincidentGroups(const Discs& refined, std::span<const int> g
   return coincident;
 }
 
-// Whether the discs of each group reach no further from its centre in `candidate` than in
-// `settled`, the centre being the one `settled` reports; a lone disc's reach is its radius.
-bool ReachesNoFurther(const Discs& candidate, const Discs& settled, std::span<const int> group) {
+// The discs as the caller gets them: for real coefficients, settled on the axis or in
+// conjugate pairs, which grows some.
+Discs AsReported(const Polynomial& p, const Discs& d, int n) {
+  if (!p.real) return d;
+  Discs reported = d;
+  const std::array<int, 4> same_frame{};
+  SettleRealCoefficients(std::span(reported.w.data(), n), std::span(reported.radii.data(), n),
+                         std::span(same_frame.data(), n));
+  return reported;
+}
+
+// Whether the discs of each group, as reported, reach no further from its centre in
+// `candidate` than in `settled`, the centre being the one `settled` reports; a lone disc's
+// reach is its radius.
+bool ReachesNoFurther(const Polynomial& p, const Discs& candidate, const Discs& settled,
+                      std::span<const int> group) {
   const int n = static_cast<int>(group.size());
+  const Discs a = AsReported(p, candidate, n);
+  const Discs b = AsReported(p, settled, n);
   for (int leader = 0; leader < n; ++leader) {
     if (group[leader] != leader) continue;
     Complex sum = 0;
     int m = 0;
     for (int i = 0; i < n; ++i) {
       if (group[i] != leader) continue;
-      sum += settled.w[i];
+      sum += b.w[i];
       ++m;
     }
     const Complex centre = sum / static_cast<double>(m);
@@ -247,7 +272,7 @@ bool ReachesNoFurther(const Discs& candidate, const Discs& settled, std::span<co
       }
       return reach;
     };
-    if (!(extent(candidate) <= extent(settled))) return false;
+    if (!(extent(a) <= extent(b))) return false;
   }
   return true;
 }
@@ -287,16 +312,23 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
   const Discs* chosen = &circles;
   Discs refined;
   Discs refined_circles;
+  Discs circles_at_refined;
   if (any_to_refine) {
     refined = Refined(p, polished, std::span<const bool>(keep.data(), n));
-    if (ReachesNoFurther(refined, circles, group)) chosen = &refined;
+    if (ReachesNoFurther(p, refined, circles, group)) chosen = &refined;
     // Refined, but a multiple root among the roots of a group that is none on a circle of its
     // own (one the circle construction found multiple it has had already).
     const auto coincident = CoincidentGroups(refined, group, std::span(circles.multiple.data(), n));
     if (chosen != &refined && coincident != std::array<int, 4>{0, 1, 2, 3}) {
       refined_circles = OnCircles(p, refined, std::span<const Complex>(refined.w.data(), n),
                                   std::span<const int>(coincident.data(), n));
-      if (ReachesNoFurther(refined_circles, circles, group)) chosen = &refined_circles;
+      if (ReachesNoFurther(p, refined_circles, circles, group)) chosen = &refined_circles;
+    }
+    // On circles, but each member reported where refinement put it.
+    if (chosen == &circles) {
+      circles_at_refined = OnCircles(p, polished, std::span<const Complex>(polished.w.data(), n),
+                                     group, std::span<const Complex>(refined.w.data(), n));
+      if (ReachesNoFurther(p, circles_at_refined, circles, group)) chosen = &circles_at_refined;
     }
   }
   std::copy_n(chosen->w.begin(), n, w.begin());

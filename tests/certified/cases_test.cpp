@@ -34,6 +34,13 @@ const HardCase kHardCases[] = {
      {16.048044012, -32.072044006, 24.036011, -8.006, 1},
      {},
      1e-14},
+    // The doubles of (z - 2)(z - 2.0002)(z - 2.0004)(z - 2.0006): their roots lie about 2e-4
+    // apart, too close for discs about them, so the group is proved on a circle, while each
+    // member is reported at its own root.
+    {"four roots 2e-4 apart, proved on a circle",
+     {16.009601760096, -32.014401760047996, 24.00720044, -8.001199999999999, 1},
+     {},
+     1e-12},
     // One group of four discs: the triple root on a circle of its own, the simple one apart.
     {"triple root 1/16 from a simple one",
      {76.042236328125, 103.007568359375, 52.32421875, 11.8125, 1},
