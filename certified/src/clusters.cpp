@@ -315,15 +315,16 @@ void SettleClusters(const Polynomial& p, std::span<Complex> w, std::span<double>
   Discs circles_at_refined;
   if (any_to_refine) {
     refined = Refined(p, polished, std::span<const bool>(keep.data(), n));
-    if (ReachesNoFurther(p, refined, circles, group)) chosen = &refined;
     // Refined, but a multiple root among the roots of a group that is none on a circle of its
-    // own (one the circle construction found multiple it has had already).
+    // own (one the circle construction found multiple it has had already): where there is one,
+    // its centre is far more accurate than its members' refined points, so this comes first.
     const auto coincident = CoincidentGroups(refined, group, std::span(circles.multiple.data(), n));
-    if (chosen != &refined && coincident != std::array<int, 4>{0, 1, 2, 3}) {
+    if (coincident != std::array<int, 4>{0, 1, 2, 3}) {
       refined_circles = OnCircles(p, refined, std::span<const Complex>(refined.w.data(), n),
                                   std::span<const int>(coincident.data(), n));
       if (ReachesNoFurther(p, refined_circles, circles, group)) chosen = &refined_circles;
     }
+    if (chosen == &circles && ReachesNoFurther(p, refined, circles, group)) chosen = &refined;
     // On circles, but each member reported where refinement put it.
     if (chosen == &circles) {
       circles_at_refined = OnCircles(p, polished, std::span<const Complex>(polished.w.data(), n),

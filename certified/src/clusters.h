@@ -25,7 +25,8 @@
 namespace kalvo::certified {
 
 // For the groups of overlapping discs about approximations w with proved radii: the first of
-// refined, refined with circles and circles at the refined points whose discs, as reported
+// refined with circles (tried only where a multiple root is among a group's roots), refined,
+// and circles at the refined points whose discs, as reported
 // (for real coefficients after settling on the axis or in conjugate pairs), reach no further
 // from each group's centre than on circles, else on circles. Multiple roots that stay multiple
 // at twice the working precision are not refined.

@@ -46,7 +46,7 @@ std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Comple
 
 std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w) {
   std::array<double, 4> value_bounds{};
-  for (std::size_t i = 0; i < w.size(); ++i) value_bounds[i] = ValueBound(Evaluate(p, w[i]));
+  for (std::size_t i = 0; i < w.size(); ++i) value_bounds[i] = AccurateValueBound(p, w[i]);
   return InclusionRadii(p, w, std::span(value_bounds.data(), w.size()));
 }
 

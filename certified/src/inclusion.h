@@ -17,7 +17,7 @@ namespace kalvo::certified {
 std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w,
                                      std::span<const double> value_bounds);
 
-// The same, evaluating p at w.
+// The same, bounding |p(w)| by AccurateValueBound.
 std::array<double, 4> InclusionRadii(const Polynomial& p, std::span<const Complex> w);
 
 // An approximation in a frame of its own (see frames.h): the caller's root is about

@@ -8,24 +8,39 @@ namespace {
 
 int CeilDiv(int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
+// Sum |b_k| |w|^k and sum |w|^k, the a-priori error bounds' measures, at |w| = w_magnitude.
+struct PowerSums {
+  double bound;
+  double powers;
+};
+
+PowerSums SumsAt(const Polynomial& p, double w_magnitude) {
+  PowerSums s{p.magnitudes[p.degree], 1};
+  for (int k = p.degree - 1; k >= 0; --k) {
+    AddBoundTerm(s.bound, s.powers, w_magnitude, p.magnitudes[k]);
+  }
+  return s;
+}
+
+// Real arithmetic where both are real: a third of the work, and no larger an error.
+bool OnAxis(const Polynomial& p, Complex w) { return p.real && w.imag() == 0; }
+
+double MagnitudeOf(const Polynomial& p, Complex w) {
+  return OnAxis(p, w) ? std::abs(w.real()) : Magnitude(w);
+}
+
 }  // namespace
 
 Evaluation Evaluate(const Polynomial& p, Complex w) {
-  // Real Horner where both are real: a third of the work, and no larger an error.
-  const bool real = p.real && w.imag() == 0;
-  const double w_magnitude = real ? std::abs(w.real()) : Magnitude(w);
   Complex value = p.coefficients[p.degree];
   Complex derivative = 0;
-  double bound = p.magnitudes[p.degree];
-  double powers = 1;
-  if (real) {
+  if (OnAxis(p, w)) {
     const double x = w.real();
     double v = value.real();
     double d = 0;
     for (int k = p.degree - 1; k >= 0; --k) {
       d = d * x + v;
       v = v * x + p.coefficients[k].real();
-      AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
     }
     value = v;
     derivative = d;
@@ -33,10 +48,32 @@ Evaluation Evaluate(const Polynomial& p, Complex w) {
     for (int k = p.degree - 1; k >= 0; --k) {
       derivative = Mul(derivative, w) + value;
       value = Mul(value, w) + p.coefficients[k];
-      AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
     }
   }
-  return {value, derivative, HornerErrorBound(p.degree, bound, powers, p.coefficient_error)};
+  const PowerSums s = SumsAt(p, MagnitudeOf(p, w));
+  return {value, derivative,
+          EvaluationErrorBound(HornerErrorFactor(p.degree), s.bound, s.powers,
+                               p.coefficient_error)};
+}
+
+double AccurateValueBound(const Polynomial& p, Complex w) {
+  Complex value;
+  if (OnAxis(p, w)) {
+    value = CompensatedRealHorner(
+        p.degree, [&p](int k) { return p.coefficients[k].real(); }, w.real());
+  } else {
+    const Parts<double> v = CompensatedHorner(
+        p.degree,
+        [&p](int k) { return Parts<double>{p.coefficients[k].real(), p.coefficients[k].imag()}; },
+        Parts<double>{w.real(), w.imag()});
+    value = {v.re, v.im};
+  }
+  const PowerSums s = SumsAt(p, MagnitudeOf(p, w));
+  const double bound = ValueBound(
+      Magnitude(value), EvaluationErrorBound(CompensatedErrorFactor(p.degree), s.bound,
+                                             s.powers, p.coefficient_error));
+  // The transformations overflowed (a part beyond about 2^996): Horner's bound still holds.
+  return std::isfinite(bound) ? bound : ValueBound(Evaluate(p, w));
 }
 
 ScaledPolynomial Scale(std::span<const Complex> c) {

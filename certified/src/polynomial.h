@@ -31,6 +31,10 @@ Evaluation Evaluate(const Polynomial& p, Complex w);
 // An upper bound of |exact p(w)|.
 inline double ValueBound(const Evaluation& e) { return ValueBound(Magnitude(e.value), e.error); }
 
+// A tighter one, from p(w) by compensated Horner (CompensatedHorner in proof.h), which leaves
+// an error of order u^2: the inclusion radii's.
+double AccurateValueBound(const Polynomial& p, Complex w);
+
 // The caller's coefficients c[0..n] (c[0] and c[n] nonzero) scaled: the polynomial
 // 2^value_exponent · p(2^scale_exponent · w), so that its roots are the caller's divided by
 // 2^scale_exponent, and no coefficient exceeds 2 in magnitude.

@@ -39,7 +39,23 @@ KALVO_PROOF_RULE constexpr double HornerErrorFactor(int degree) {
   return (4 * degree + 4) * kUnitRoundoff;
 }
 
-// Rounding of the Horner products below the normal range, per unit of sum |w|^k.
+// Compensated Horner (CompensatedHorner below) of degree n, beyond the rounding of its last
+// sum v = fl(r + c), which ValueBound's rounding up covers (u·|v|). What it leaves, per step k
+// with r the running value, in the 1-norm of the parts:
+//   the exact step error e_k, captured by the transformations: |e_k| <= u·(6.01·|r||w| +
+//     sqrt(2)·|b_k|), as each product, difference and sum errs by at most u of its result;
+//   the sum of e_k's four parts, three roundings: at most 3.01·u·|e_k|;
+//   Horner on those sums, as HornerErrorFactor: at most 3.91·(n - 1)·u·sum |e_k||w|^k.
+// As |r_(k+1)||w|^(k+1) <= 1.001·sum_(j > k) |b_j||w|^j, sum_k (6.01·|r||w| + sqrt(2)|b_k|)|w|^k
+// <= (6.03n + 1.43)·P with P = sum |b_k||w|^k, so the total is below
+// (3.91n - 0.9)(6.03n + 1.43)·u²·P < 4n·(6n + 2)·u²·P; the margin covers P's own rounding.
+KALVO_PROOF_RULE constexpr double CompensatedErrorFactor(int degree) {
+  return 8 * degree * (3 * degree + 1) * (kUnitRoundoff * kUnitRoundoff);
+}
+
+// Roundings below the normal range, per unit of sum |w|^k: Horner's products, at most
+// 2^-1075 each; in compensated Horner also TwoProduct's error, which there errs by at most
+// 5·2^-1074 (Ogita, Rump and Oishi), 22·2^-1074 a step in all.
 inline constexpr double kUnderflowError = 0x1p-1068;
 
 // Bounds on a non-negative quantity computed with at most 30 roundings of relative size
@@ -78,17 +94,111 @@ KALVO_PROOF_RULE void AddBoundTerm(Real& bound, Real& powers, Real w_magnitude,
   powers = powers * w_magnitude + 1.0;
 }
 
-// Bound on |exact p(w) - Horner's p(w)| for degree n from those sums; coefficient_error bounds
-// each coefficient's own error.
+// Bound on |exact p(w) - computed p(w)| from those sums, for an evaluation whose roundings err
+// by at most factor·sum |b_k||w|^k (HornerErrorFactor, CompensatedErrorFactor);
+// coefficient_error bounds each coefficient's own error.
 template <typename Real>
-KALVO_PROOF_RULE Real HornerErrorBound(int n, Real bound, Real powers, double coefficient_error) {
-  return RoundUp(HornerErrorFactor(n) * bound + (coefficient_error + kUnderflowError) * powers);
+KALVO_PROOF_RULE Real EvaluationErrorBound(double factor, Real bound, Real powers,
+                                           double coefficient_error) {
+  return RoundUp(factor * bound + (coefficient_error + kUnderflowError) * powers);
 }
 
-// An upper bound of |exact p(w)| from |Horner's p(w)| and its error bound.
+// An upper bound of |exact p(w)| from the computed |p(w)| and its error bound; the rounding up
+// also covers that of the computed value's last sum (u·|p(w)|) and of its magnitude.
 template <typename Real>
 KALVO_PROOF_RULE Real ValueBound(Real magnitude, Real error) {
   return RoundUp(magnitude + error);
+}
+
+// Error-free transformations: the rounded result and its exact rounding error, barring
+// overflow, which leaves them not finite (Knuth's TwoSum; Dekker's TwoProduct, which needs no
+// FMA, so that every variant gets the same bits; below the normal range its error errs as
+// kUnderflowError says).
+template <typename Real>
+struct Exact {
+  Real value;
+  Real error;
+};
+template <typename Real>
+KALVO_PROOF_RULE Exact<Real> TwoSum(Real a, Real b) {
+  const Real s = a + b;
+  const Real z = s - a;
+  return {s, (a - (s - z)) + (b - z)};
+}
+// TwoProduct takes each factor with its halves of at most 26 bits (Veltkamp's split), so that
+// a factor in several products is split once.
+template <typename Real>
+struct Split {
+  Real value;
+  Real high;
+  Real low;
+};
+template <typename Real>
+KALVO_PROOF_RULE Split<Real> Halves(Real a) {
+  constexpr double kSplitter = 0x1p27 + 1;
+  const Real c = kSplitter * a;
+  const Real high = c - (c - a);
+  return {a, high, a - high};
+}
+template <typename Real>
+KALVO_PROOF_RULE Exact<Real> TwoProduct(Split<Real> a, Split<Real> b) {
+  const Real p = a.value * b.value;
+  return {p, ((a.high * b.high - p) + a.high * b.low + a.low * b.high) + a.low * b.low};
+}
+
+template <typename Real>
+struct Parts {
+  Real re;
+  Real im;
+};
+
+// p(w) to about twice the working precision: Horner's scheme with every rounding error kept
+// and the errors' own polynomial summed apart (compensated Horner), for b_k = coefficient(k),
+// k = 0..n. Its running values are plain Horner's.
+template <typename Real, typename Coefficient>
+KALVO_PROOF_RULE Parts<Real> CompensatedHorner(int n, Coefficient coefficient, Parts<Real> w) {
+  // Each step's product (x + iy)(u + iv) of r = x + iy and w = u + iv.
+  Parts<Real> r = coefficient(n);
+  Parts<Real> errors = {Real{}, Real{}};
+  const Split<Real> u = Halves(w.re);
+  const Split<Real> v = Halves(w.im);
+#pragma GCC unroll 5
+  for (int k = n - 1; k >= 0; --k) {
+    const Parts<Real> b = coefficient(k);
+    const Split<Real> x = Halves(r.re);
+    const Split<Real> y = Halves(r.im);
+    const Exact<Real> xu = TwoProduct(x, u);
+    const Exact<Real> yv = TwoProduct(y, v);
+    const Exact<Real> xv = TwoProduct(x, v);
+    const Exact<Real> yu = TwoProduct(y, u);
+    const Exact<Real> product_re = TwoSum(xu.value, -yv.value);
+    const Exact<Real> product_im = TwoSum(xv.value, yu.value);
+    const Exact<Real> sum_re = TwoSum(product_re.value, b.re);
+    const Exact<Real> sum_im = TwoSum(product_im.value, b.im);
+    const Real error_re = ((xu.error - yv.error) + product_re.error) + sum_re.error;
+    const Real error_im = ((xv.error + yu.error) + product_im.error) + sum_im.error;
+    errors = {(errors.re * w.re - errors.im * w.im) + error_re,
+              (errors.re * w.im + errors.im * w.re) + error_im};
+    r = {sum_re.value, sum_im.value};
+  }
+  return {r.re + errors.re, r.im + errors.im};
+}
+
+// The same for real coefficient(k) at a real x: the operations above less those on zero
+// imaginary parts, so the same value.
+template <typename Real, typename Coefficient>
+KALVO_PROOF_RULE Real CompensatedRealHorner(int n, Coefficient coefficient, Real x) {
+  Real r = coefficient(n);
+  Real errors = Real{};
+  const Split<Real> x_halves = Halves(x);
+#pragma GCC unroll 5
+  for (int k = n - 1; k >= 0; --k) {
+    const Exact<Real> product = TwoProduct(Halves(r), x_halves);
+    const Exact<Real> sum = TwoSum(product.value, coefficient(k));
+    errors = errors * x + (product.error + sum.error);
+    r = sum.value;
+  }
+  return r + errors;
 }
 
 // The inclusion radius n·|p(w_i)| / (|b_n|·prod_{j != i} |w_i - w_j|), rounded up, from an
@@ -136,11 +246,6 @@ KALVO_PROOF_RULE Real AxisRadius(Real radius, Real imaginary_magnitude) {
 }
 // Roots a and b paired as exact conjugates: a moves to the mean of itself and b's mirror
 // image, b to that place's conjugate, each disc grown by its move.
-template <typename Real>
-struct Parts {
-  Real re;
-  Real im;
-};
 template <typename Real>
 KALVO_PROOF_RULE Parts<Real> ConjugateMean(Real a_re, Real a_im, Real b_re, Real b_im) {
   return {0.5 * (a_re + b_re), 0.5 * (a_im - b_im)};

@@ -29,8 +29,8 @@ struct VerdictCase {
 constexpr ExpectedRoot kWrongFrom3rd{RootStanding::kWrong, 2, 2};
 constexpr ExpectedRoot kFull{RootStanding::kProved, 13, kShownDigits};
 // The typed coefficients are not exact: their roots lie within 0.0016 of 2.0015, each proved
-// within 0.0012 of its shown value, and the discs overlap.
-constexpr ExpectedRoot kCloseRoot{RootStanding::kProved, 3, 3, 4};
+// to about 16 digits, and the shown ones are off in the 5th digit.
+constexpr ExpectedRoot kCloseRoot{RootStanding::kWrong, 4, 4};
 
 const VerdictCase kCases[] = {
     {"textbook quartic (z-0.1)(z-0.2)(z-0.3)(z-0.4)",
@@ -40,7 +40,7 @@ const VerdictCase kCases[] = {
     {"benign quartic with two complex pairs",
      {"1", "2", "3", "4", "5"},
      {kFull, kFull, kFull, kFull},
-     "All four roots proved to 14 digits."},
+     "All four roots proved to 15 digits."},
     {"double root (z-1)^2 (z+2)(z-3)",
      {"1", "-3", "-3", "11", "-6"},
      {kFull, {RootStanding::kProved, 5, 8, 2}, {RootStanding::kProved, 5, 8, 2}, kFull},
@@ -48,7 +48,7 @@ const VerdictCase kCases[] = {
     {"close roots 2, 2.001, 2.002, 2.003",
      {"1", "-8.006", "24.036011", "-32.072044006", "16.048044012"},
      {kCloseRoot, kCloseRoot, kCloseRoot, kCloseRoot},
-     "All proved to 3 digits; z1\u2013z4 clustered."},
+     "z1\u2013z4 are wrong from the 5th digit."},
     {"roots 1e-6, 1e-2, 1e2, 1e6",
      {"1", "-1000100.010001", "100010002.00010002", "-1000100.0100009999", "1"},
      {kFull,
@@ -57,7 +57,7 @@ const VerdictCase kCases[] = {
       {RootStanding::kWrong, 0, 0}},
      "z2\u2013z4 are wrong from the 1st digit on."},
     {"degree 1", {"", "", "", "2", "-1"}, {kFull}, "The root proved to 14 digits."},
-    {"degree 2", {"", "", "1", "-3", "2"}, {kFull, kFull}, "Both roots proved to 14 digits."},
+    {"degree 2", {"", "", "1", "-3", "2"}, {kFull, kFull}, "Both roots proved to 15 digits."},
     // Beyond the normal range the certified root comes as value·2^exponent; the window shows
     // a root this small against its leading coefficient as 0.
     {"root 1e-310 below the normal doubles",

@@ -201,29 +201,18 @@ struct Circle<4> {
 // of very different sizes take about 15% fewer sweeps. kTurn: cos 0.2, then ±sin 0.2.
 constexpr double kTurn[3] = {0.9800665778412416, 0.19866933079506122, -0.19866933079506122};
 
-// p(w) to about twice the working precision: Horner's scheme with every rounding error kept
-// and summed apart (compensated Horner, in complex arithmetic).
+// p(w) to about twice the working precision (CompensatedHorner).
 template <int N>
 [[gnu::always_inline]] inline Lanes AccurateValue(const ScaledLanes<N>& p, Lanes w) {
-  using namespace lanes;
-  Lanes r = p.b[N];
-  Lanes errors = {Splat(0), Splat(0)};
-#pragma GCC unroll 5
-  for (int k = N - 1; k >= 0; --k) {
-    const Exact xu = TwoProduct(r.re, w.re);
-    const Exact yv = TwoProduct(r.im, w.im);
-    const Exact xv = TwoProduct(r.re, w.im);
-    const Exact yu = TwoProduct(r.im, w.re);
-    const Exact product_re = TwoSum(xu.value, -yv.value);
-    const Exact product_im = TwoSum(xv.value, yu.value);
-    const Exact sum_re = TwoSum(product_re.value, p.b[k].re);
-    const Exact sum_im = TwoSum(product_im.value, p.b[k].im);
-    const Lanes error = {((xu.error - yv.error) + product_re.error) + sum_re.error,
-                         ((xv.error + yu.error) + product_im.error) + sum_im.error};
-    errors = Mul(errors, w) + error;
-    r = {sum_re.value, sum_im.value};
-  }
-  return r + errors;
+  const auto v = CompensatedHorner(
+      N, [&p](int k) { return Parts<Real>{p.b[k].re, p.b[k].im}; }, Parts<Real>{w.re, w.im});
+  return {v.re, v.im};
+}
+
+// The same for real coefficients at a real x.
+template <int N>
+[[gnu::always_inline]] inline Real AccurateRealValue(const ScaledLanes<N>& p, Real x) {
+  return CompensatedRealHorner(N, [&p](int k) { return p.b[k].re; }, x);
 }
 
 // p(w) and p'(w) by Horner's scheme, the derivative's first step being b_n itself rather than
@@ -266,17 +255,8 @@ template <int N>
     derivative = derivative * x + v;
     v = v * x + p.b[k].re;
   }
-  Real r = p.b[N].re;
-  Real errors = Splat(0);
-#pragma GCC unroll 5
-  for (int k = N - 1; k >= 0; --k) {
-    const Exact product = TwoProduct(r, x);
-    const Exact sum = TwoSum(product.value, p.b[k].re);
-    errors = errors * x + (product.error + sum.error);
-    r = sum.value;
-  }
   // As Div: the quotient through the divisor's square.
-  const Real newton = ((r + errors) * derivative) / (derivative * derivative);
+  const Real newton = (AccurateRealValue<N>(p, x) * derivative) / (derivative * derivative);
   const Mask small = IsFinite(newton) & (newton * newton <= 0x1p-60 * (x * x));
   return Select(small, x - newton, x);
 }
@@ -344,8 +324,9 @@ template <int N>
 }
 
 // The proof, as InclusionRadii: the disc about w_i of radius n·|p(w_i)| / (|b_n| prod |w_i -
-// w_j|) holds a root, every rounding directed outwards, |p(w_i)| bounded as Evaluate does.
-// False in the lanes that leave the ranges where the bounds hold. kOnAxis: real coefficients
+// w_j|) holds a root, every rounding directed outwards, |p(w_i)| bounded as AccurateValueBound
+// does. False in the lanes that leave the ranges where the bounds hold, among them those whose
+// compensated evaluation overflowed (a radius not finite). kOnAxis: real coefficients
 // and real w, where the same operations less those on zero imaginary parts give the same radii,
 // and a magnitude √(x²) is |x| wherever x² is normal (elsewhere the lane fails either way).
 template <int N, bool kOnAxis>
@@ -375,22 +356,20 @@ template <int N, bool kOnAxis>
   }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    Lanes v = p.b[N];
+    Lanes v{};
     Real w_magnitude;
     if constexpr (kOnAxis) {
       w_magnitude = Abs(w[i].re);
-#pragma GCC unroll 5
-      for (int k = N - 1; k >= 0; --k) v.re = v.re * w[i].re + p.b[k].re;
+      v.re = AccurateRealValue<N>(p, w[i].re);
     } else {
       w_magnitude = MagnitudeAbove(w[i]);
-#pragma GCC unroll 5
-      for (int k = N - 1; k >= 0; --k) v = Mul(v, w[i]) + p.b[k];
+      v = AccurateValue<N>(p, w[i]);
     }
     Real bound = p.magnitudes[N];
     Real powers = Splat(1);
 #pragma GCC unroll 5
     for (int k = N - 1; k >= 0; --k) AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
-    const Real error = HornerErrorBound(N, bound, powers, 0);
+    const Real error = EvaluationErrorBound(CompensatedErrorFactor(N), bound, powers, 0);
     const Real value_bound = ValueBound(magnitude(v, in_range), error);
     ok &= in_range;
     Real denominator = lead;

@@ -89,30 +89,6 @@ KALVO_LANES Real Magnitude(Lanes z, Mask& in_range) {
   return Sqrt(s);
 }
 
-// Error-free transformations: the rounded result and its exact rounding error, barring
-// overflow (Knuth's TwoSum; Dekker's TwoProduct, which needs no FMA, so that every variant
-// gets the same bits).
-struct Exact {
-  Real value;
-  Real error;
-};
-KALVO_LANES Exact TwoSum(Real a, Real b) {
-  const Real s = a + b;
-  const Real z = s - a;
-  return {s, (a - (s - z)) + (b - z)};
-}
-KALVO_LANES Exact TwoProduct(Real a, Real b) {
-  constexpr double kSplitter = 0x1p27 + 1;
-  const Real ca = kSplitter * a;
-  const Real a_high = ca - (ca - a);
-  const Real a_low = a - a_high;
-  const Real cb = kSplitter * b;
-  const Real b_high = cb - (cb - b);
-  const Real b_low = b - b_high;
-  const Real p = a * b;
-  return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
-}
-
 KALVO_LANES Real Max(Real a, Real b) { return Select(a > b, a, b); }
 
 // x rounded to an integer, then up where that fell below: exact for |x| < 2^51.
