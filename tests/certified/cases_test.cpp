@@ -28,6 +28,24 @@ const HardCase kHardCases[] = {
     {"quadruple root", {16, -32, 24, -8, 1}, {2, 2, 2, 2}, 1e-3},
     {"triple root beside a simple one", {-8, 20, -18, 7, -1}, {1, 2, 2, 2}, 1e-4},
     {"double complex root", {Complex(-3, -4), Complex(4, -4), Complex(-1, 0), 0, 0}, {}, 1e-7},
+    // Four roots within 0.0016 of 2.0015 (the typed decimals rounded): each member where its
+    // own root is, not at the cluster's centre.
+    {"close roots 2, 2.001, 2.002, 2.003",
+     {16.048044012, -32.072044006, 24.036011, -8.006, 1},
+     {},
+     1e-14},
+    // The doubles of (z - 2)(z - 2.0002)(z - 2.0004)(z - 2.0006): their roots lie about 2e-4
+    // apart, too close for discs about them, so the group is proved on a circle, while each
+    // member is reported at its own root.
+    {"four roots 2e-4 apart, proved on a circle",
+     {16.009601760096, -32.014401760047996, 24.00720044, -8.001199999999999, 1},
+     {},
+     1e-12},
+    // One group of four discs: the triple root on a circle of its own, the simple one apart.
+    {"triple root 1/16 from a simple one",
+     {76.042236328125, 103.007568359375, 52.32421875, 11.8125, 1},
+     {-3, -2.9375, -2.9375, -2.9375},
+     1e-12},
     {"roots 1e9, 1e6, 1e3, 1",
      {1e18, -1.001001001e18, 1.001001001e15, -1.001001001e9, 1},
      {},

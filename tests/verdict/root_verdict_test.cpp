@@ -28,9 +28,9 @@ struct VerdictCase {
 
 constexpr ExpectedRoot kWrongFrom3rd{RootStanding::kWrong, 2, 2};
 constexpr ExpectedRoot kFull{RootStanding::kProved, 13, kShownDigits};
-// The typed coefficients are not exact: their roots lie within 0.0065 of 2.0015, and no
-// disc can tell them apart there.
-constexpr ExpectedRoot kCloseRoot{RootStanding::kProved, 2, 2, 4};
+// The typed coefficients are not exact: their roots lie within 0.0016 of 2.0015, each proved
+// to about 16 digits, and the shown ones are off in the 5th digit.
+constexpr ExpectedRoot kCloseRoot{RootStanding::kWrong, 4, 4};
 
 const VerdictCase kCases[] = {
     {"textbook quartic (z-0.1)(z-0.2)(z-0.3)(z-0.4)",
@@ -48,7 +48,7 @@ const VerdictCase kCases[] = {
     {"close roots 2, 2.001, 2.002, 2.003",
      {"1", "-8.006", "24.036011", "-32.072044006", "16.048044012"},
      {kCloseRoot, kCloseRoot, kCloseRoot, kCloseRoot},
-     "All proved to 2 digits; z1\u2013z4 clustered."},
+     "z1\u2013z4 are wrong from the 5th digit."},
     {"roots 1e-6, 1e-2, 1e2, 1e6",
      {"1", "-1000100.010001", "100010002.00010002", "-1000100.0100009999", "1"},
      {kFull,
