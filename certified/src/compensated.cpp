@@ -1,29 +1,11 @@
 #include "compensated.h"
 
-#include <cmath>
 #include <type_traits>
+
+#include "proof.h"
 
 namespace kalvo::certified {
 namespace {
-
-// A rounded result and its rounding error, exactly: value + error is the exact result.
-struct Exact {
-  double value;
-  double error;
-};
-
-Exact TwoSum(double a, double b) {
-  const double s = a + b;
-  const double z = s - a;
-  return {s, (a - (s - z)) + (b - z)};
-}
-
-// The fused multiply–add rounds once, so it gives the product's error exactly, on every
-// processor alike (a library call where the build targets none with the instruction).
-Exact TwoProduct(double a, double b) {
-  const double p = a * b;
-  return {p, std::fma(a, b, -p)};
-}
 
 // high + low, with low carrying the errors of high's roundings; Number is double or Complex.
 template <typename Number>
@@ -35,21 +17,25 @@ struct Compensated {
 // a·x + addend, the new roundings added to the low part.
 Compensated<double> MulAdd(const Compensated<double>& a, double x,
                            const Compensated<double>& addend) {
-  const Exact product = TwoProduct(a.high, x);
-  const Exact sum = TwoSum(product.value, addend.high);
+  const Exact<double> product = TwoProduct(Halves(a.high), Halves(x));
+  const Exact<double> sum = TwoSum(product.value, addend.high);
   return {sum.value, a.low * x + addend.low + (product.error + sum.error)};
 }
 
 Compensated<Complex> MulAdd(const Compensated<Complex>& a, Complex w,
                             const Compensated<Complex>& addend) {
-  const Exact xu = TwoProduct(a.high.real(), w.real());
-  const Exact yv = TwoProduct(a.high.imag(), w.imag());
-  const Exact xv = TwoProduct(a.high.real(), w.imag());
-  const Exact yu = TwoProduct(a.high.imag(), w.real());
-  const Exact product_re = TwoSum(xu.value, -yv.value);
-  const Exact product_im = TwoSum(xv.value, yu.value);
-  const Exact sum_re = TwoSum(product_re.value, addend.high.real());
-  const Exact sum_im = TwoSum(product_im.value, addend.high.imag());
+  const Split<double> x = Halves(a.high.real());
+  const Split<double> y = Halves(a.high.imag());
+  const Split<double> u = Halves(w.real());
+  const Split<double> v = Halves(w.imag());
+  const Exact<double> xu = TwoProduct(x, u);
+  const Exact<double> yv = TwoProduct(y, v);
+  const Exact<double> xv = TwoProduct(x, v);
+  const Exact<double> yu = TwoProduct(y, u);
+  const Exact<double> product_re = TwoSum(xu.value, -yv.value);
+  const Exact<double> product_im = TwoSum(xv.value, yu.value);
+  const Exact<double> sum_re = TwoSum(product_re.value, addend.high.real());
+  const Exact<double> sum_im = TwoSum(product_im.value, addend.high.imag());
   const Complex errors(((xu.error - yv.error) + product_re.error) + sum_re.error,
                        ((xv.error + yu.error) + product_im.error) + sum_im.error);
   return {{sum_re.value, sum_im.value}, Mul(a.low, w) + addend.low + errors};
