@@ -24,21 +24,11 @@ Compensated<double> MulAdd(const Compensated<double>& a, double x,
 
 Compensated<Complex> MulAdd(const Compensated<Complex>& a, Complex w,
                             const Compensated<Complex>& addend) {
-  const Split<double> x = Halves(a.high.real());
-  const Split<double> y = Halves(a.high.imag());
-  const Split<double> u = Halves(w.real());
-  const Split<double> v = Halves(w.imag());
-  const Exact<double> xu = TwoProduct(x, u);
-  const Exact<double> yv = TwoProduct(y, v);
-  const Exact<double> xv = TwoProduct(x, v);
-  const Exact<double> yu = TwoProduct(y, u);
-  const Exact<double> product_re = TwoSum(xu.value, -yv.value);
-  const Exact<double> product_im = TwoSum(xv.value, yu.value);
-  const Exact<double> sum_re = TwoSum(product_re.value, addend.high.real());
-  const Exact<double> sum_im = TwoSum(product_im.value, addend.high.imag());
-  const Complex errors(((xu.error - yv.error) + product_re.error) + sum_re.error,
-                       ((xv.error + yu.error) + product_im.error) + sum_im.error);
-  return {{sum_re.value, sum_im.value}, Mul(a.low, w) + addend.low + errors};
+  const CompensatedStep<double> step =
+      StepExactly<double>({a.high.real(), a.high.imag()}, Halves(w.real()), Halves(w.imag()),
+                          {addend.high.real(), addend.high.imag()});
+  return {{step.value.re, step.value.im},
+          Mul(a.low, w) + addend.low + Complex(step.error.re, step.error.im)};
 }
 
 // Horner's scheme on Number (double for real coefficients at a real point: a quarter of the

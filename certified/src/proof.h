@@ -152,34 +152,47 @@ struct Parts {
   Real im;
 };
 
+// One step r·w + b of complex Horner, w = u + iv given by its halves: the rounded result and
+// the sum of the step's exact rounding errors, itself rounded three times in each part.
+template <typename Real>
+struct CompensatedStep {
+  Parts<Real> value;
+  Parts<Real> error;
+};
+template <typename Real>
+KALVO_PROOF_RULE CompensatedStep<Real> StepExactly(Parts<Real> r, Split<Real> u, Split<Real> v,
+                                                   Parts<Real> b) {
+  // The product (x + iy)(u + iv) of r = x + iy and w.
+  const Split<Real> x = Halves(r.re);
+  const Split<Real> y = Halves(r.im);
+  const Exact<Real> xu = TwoProduct(x, u);
+  const Exact<Real> yv = TwoProduct(y, v);
+  const Exact<Real> xv = TwoProduct(x, v);
+  const Exact<Real> yu = TwoProduct(y, u);
+  const Exact<Real> product_re = TwoSum(xu.value, -yv.value);
+  const Exact<Real> product_im = TwoSum(xv.value, yu.value);
+  const Exact<Real> sum_re = TwoSum(product_re.value, b.re);
+  const Exact<Real> sum_im = TwoSum(product_im.value, b.im);
+  return {{sum_re.value, sum_im.value},
+          {((xu.error - yv.error) + product_re.error) + sum_re.error,
+           ((xv.error + yu.error) + product_im.error) + sum_im.error}};
+}
+
 // p(w) to about twice the working precision: Horner's scheme with every rounding error kept
 // and the errors' own polynomial summed apart (compensated Horner), for b_k = coefficient(k),
 // k = 0..n. Its running values are plain Horner's.
 template <typename Real, typename Coefficient>
 KALVO_PROOF_RULE Parts<Real> CompensatedHorner(int n, Coefficient coefficient, Parts<Real> w) {
-  // Each step's product (x + iy)(u + iv) of r = x + iy and w = u + iv.
   Parts<Real> r = coefficient(n);
   Parts<Real> errors = {Real{}, Real{}};
   const Split<Real> u = Halves(w.re);
   const Split<Real> v = Halves(w.im);
 #pragma GCC unroll 5
   for (int k = n - 1; k >= 0; --k) {
-    const Parts<Real> b = coefficient(k);
-    const Split<Real> x = Halves(r.re);
-    const Split<Real> y = Halves(r.im);
-    const Exact<Real> xu = TwoProduct(x, u);
-    const Exact<Real> yv = TwoProduct(y, v);
-    const Exact<Real> xv = TwoProduct(x, v);
-    const Exact<Real> yu = TwoProduct(y, u);
-    const Exact<Real> product_re = TwoSum(xu.value, -yv.value);
-    const Exact<Real> product_im = TwoSum(xv.value, yu.value);
-    const Exact<Real> sum_re = TwoSum(product_re.value, b.re);
-    const Exact<Real> sum_im = TwoSum(product_im.value, b.im);
-    const Real error_re = ((xu.error - yv.error) + product_re.error) + sum_re.error;
-    const Real error_im = ((xv.error + yu.error) + product_im.error) + sum_im.error;
-    errors = {(errors.re * w.re - errors.im * w.im) + error_re,
-              (errors.re * w.im + errors.im * w.re) + error_im};
-    r = {sum_re.value, sum_im.value};
+    const CompensatedStep<Real> step = StepExactly(r, u, v, coefficient(k));
+    errors = {(errors.re * w.re - errors.im * w.im) + step.error.re,
+              (errors.re * w.im + errors.im * w.re) + step.error.im};
+    r = step.value;
   }
   return {r.re + errors.re, r.im + errors.im};
 }
