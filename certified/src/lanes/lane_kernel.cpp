@@ -397,65 +397,106 @@ template <int N>
 }
 #endif
 
+// |z| for the proof; kOnAxis: z real, where √(x²) is |x| wherever x² is normal (elsewhere the
+// lane fails either way).
+template <bool kOnAxis>
+[[gnu::always_inline]] inline Real ProofMagnitude(Lanes z, Mask& in_range) {
+  using namespace lanes;
+  if constexpr (kOnAxis) {
+    const Real square = z.re * z.re;
+    in_range = InSquareRange(square) | (z.re == 0);
+    return Abs(z.re);
+  } else {
+    return Magnitude(z, in_range);
+  }
+}
+
+// The radius about w from the denominator |b_n| prod |w - w_j|, |p(w)| bounded as
+// AccurateValueBound does; clears `ok` where a bound leaves its range or the compensated
+// evaluation overflowed (a radius not finite).
+template <int N, bool kOnAxis>
+[[gnu::always_inline]] inline Real RootRadius(const ScaledLanes<N>& p, Lanes w, Real denominator,
+                                              Mask& ok) {
+  using namespace lanes;
+  Lanes v{};
+  Real w_magnitude;
+  if constexpr (kOnAxis) {
+    w_magnitude = Abs(w.re);
+    v.re = AccurateRealValue<N>(p, w.re);
+  } else {
+    w_magnitude = MagnitudeAbove(w);
+    v = AccurateValue<N>(p, w);
+  }
+  Real bound = p.magnitudes[N];
+  Real powers = Splat(1);
+#pragma GCC unroll 5
+  for (int k = N - 1; k >= 0; --k) AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
+  const Real error = EvaluationErrorBound(CompensatedErrorFactor(N), bound, powers, 0);
+  Mask in_range;
+  const Real value_bound = ValueBound(ProofMagnitude<kOnAxis>(v, in_range), error);
+  ok &= in_range;
+  const Real radius = InclusionRadius(N, value_bound, denominator);
+  ok &= IsFinite(radius);
+  return radius;
+}
+
 // The proof, as InclusionRadii: the disc about w_i of radius n·|p(w_i)| / (|b_n| prod |w_i -
-// w_j|) holds a root, every rounding directed outwards, |p(w_i)| bounded as AccurateValueBound
-// does. False in the lanes that leave the ranges where the bounds hold, among them those whose
-// compensated evaluation overflowed (a radius not finite). kOnAxis: real coefficients
-// and real w, where the same operations less those on zero imaginary parts give the same radii,
-// and a magnitude √(x²) is |x| wherever x² is normal (elsewhere the lane fails either way).
+// w_j|) holds a root, every rounding directed outwards. False in the lanes that leave the ranges
+// where the bounds hold. kOnAxis: real coefficients and real w, where the same operations less
+// those on zero imaginary parts give the same radii.
 template <int N, bool kOnAxis>
 [[gnu::always_inline]] inline Mask ProveRadii(const ScaledLanes<N>& p, const Lanes (&w)[N],
                                               Real (&radii)[N]) {
   using namespace lanes;
-  const auto magnitude = [](Lanes z, Mask& in_range) {
-    if constexpr (kOnAxis) {
-      const Real square = z.re * z.re;
-      in_range = InSquareRange(square) | (z.re == 0);
-      return Abs(z.re);
-    } else {
-      return Magnitude(z, in_range);
-    }
-  };
   Mask ok = ~Mask{};
   Mask in_range;
-  const Real lead = RoundDown(magnitude(p.b[N], in_range));
+  const Real lead = RoundDown(ProofMagnitude<kOnAxis>(p.b[N], in_range));
   Real distance[N][N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
 #pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
-      distance[i][j] = distance[j][i] = RoundDown(magnitude(w[i] - w[j], in_range));
+      distance[i][j] = distance[j][i] = RoundDown(ProofMagnitude<kOnAxis>(w[i] - w[j], in_range));
       ok &= in_range & InDistanceRange(distance[i][j]);
     }
   }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    Lanes v{};
-    Real w_magnitude;
-    if constexpr (kOnAxis) {
-      w_magnitude = Abs(w[i].re);
-      v.re = AccurateRealValue<N>(p, w[i].re);
-    } else {
-      w_magnitude = MagnitudeAbove(w[i]);
-      v = AccurateValue<N>(p, w[i]);
-    }
-    Real bound = p.magnitudes[N];
-    Real powers = Splat(1);
-#pragma GCC unroll 5
-    for (int k = N - 1; k >= 0; --k) AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
-    const Real error = EvaluationErrorBound(CompensatedErrorFactor(N), bound, powers, 0);
-    const Real value_bound = ValueBound(magnitude(v, in_range), error);
-    ok &= in_range;
     Real denominator = lead;
 #pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       if (j != i) denominator *= distance[i][j];
     }
-    radii[i] = InclusionRadius(N, value_bound, denominator);
-    ok &= IsFinite(radii[i]);
+    radii[i] = RootRadius<N, kOnAxis>(p, w[i], denominator, ok);
   }
   return ok;
 }
+
+#if KALVO_LANE_WIDTH == 4
+// ProveRadii for one problem side by side (p in every lane, root i in lane i): each lane takes
+// its partners ascending, as ProveRadii multiplies the distances, and |w_i - w_j| is |w_j - w_i|
+// exactly. Whether every root's radius was proved.
+template <int N, bool kOnAxis>
+[[gnu::always_inline]] inline bool ProveRadiiSideBySide(const ScaledLanes<N>& p, Lanes w,
+                                                        Real& radii) {
+  using namespace lanes;
+  Mask ok = ~Mask{};
+  Mask in_range;
+  Real denominator = RoundDown(ProofMagnitude<kOnAxis>(p.b[N], in_range));
+  const auto times_partner = [&]<int P>() {
+    const Lanes partner = {Partner<N, P>(w.re), Partner<N, P>(w.im)};
+    const Real distance = RoundDown(ProofMagnitude<kOnAxis>(w - partner, in_range));
+    ok &= in_range & InDistanceRange(distance);
+    denominator *= distance;
+  };
+  times_partner.template operator()<0>();
+  if constexpr (N >= 3) times_partner.template operator()<1>();
+  if constexpr (N >= 4) times_partner.template operator()<2>();
+  radii = RootRadius<N, kOnAxis>(p, w, denominator, ok);
+  // Lanes past the degree hold no root of their own.
+  return !Any(~(ok | (Mask{0, 1, 2, 3} >= N)));
+}
+#endif
 
 // Whether the discs may share a point, as MayMeet: by squares, and yes where those leave the
 // normal range.
@@ -675,12 +716,21 @@ template <int N, bool kSideBySide = false>
     all_on_axis &= on_axis;
   }
   const bool on_axis = !Any(~all_on_axis);
+  Real radii[N];
 #if KALVO_LANE_WIDTH == 4
   if constexpr (kSideBySide) {
     // The complex step gives the real one's result on the axis.
-    const Lanes roots = NewtonStep<N>(Broadcast<N>(p), SideBySide<N>(w));
+    const ScaledLanes<N> one = Broadcast<N>(p);
+    const Lanes roots = NewtonStep<N>(one, SideBySide<N>(w));
+    Real side_radii;
+    const bool proved = on_axis ? ProveRadiiSideBySide<N, true>(one, roots, side_radii)
+                                : ProveRadiiSideBySide<N, false>(one, roots, side_radii);
+    if (!proved) ok = Mask{};
 #pragma GCC unroll 5
-    for (int i = 0; i < N; ++i) w[i] = {Splat(roots.re[i]), Splat(roots.im[i])};
+    for (int i = 0; i < N; ++i) {
+      w[i] = {Splat(roots.re[i]), Splat(roots.im[i])};
+      radii[i] = Splat(side_radii[i]);
+    }
   } else
 #endif
   {
@@ -692,9 +742,8 @@ template <int N, bool kSideBySide = false>
         w[i] = NewtonStep<N>(p, w[i]);
       }
     }
+    ok &= on_axis ? ProveRadii<N, true>(p, w, radii) : ProveRadii<N, false>(p, w, radii);
   }
-  Real radii[N];
-  ok &= on_axis ? ProveRadii<N, true>(p, w, radii) : ProveRadii<N, false>(p, w, radii);
   ok &= Disjoint<N>(w, radii);
   // Most batches are all real or all complex: the complex ones skip the work.
   if (Any(real)) ok &= SettleReal<N>(real, w, radii);
