@@ -654,18 +654,49 @@ template <int N>
   return exact;
 }
 
-// The scaled polynomial and the starting points of each problem of a block; a problem whose
-// roots lie too far apart for one scaling is left to the general solver's frames.
-template <int N>
-[[gnu::always_inline]] inline void Prepare(const View& d) {
+// The polygon edge's circle and root for a root: its edge's slope, whether the edge is its own,
+// the scale exponent, the edge's coefficients b_r and b_(r+1), the unit point of its circle and
+// the imaginary part of its turn.
+struct StartEdge {
+  Real slope;
+  Mask alone;
+  Real s;
+  Lanes lower;
+  Lanes upper;
+  Lanes unit;
+  Real turn;
+};
+
+[[gnu::always_inline]] inline Lanes StartingPoint(const StartEdge& e) {
   using namespace lanes;
-  const Exponents<N> e = ExponentsOf<N>(d);
+  // Rounded to an exponent kept in the normal range whatever the scale.
+  const Real nearest = (e.slope + 0x1.8p52) - 0x1.8p52;
+  const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), e.s - nearest));
+  const Real radius = PowerOfTwo(exponent);
+  const Lanes on_circle = {radius * e.unit.re, radius * e.unit.im};
+  const Lanes edge_root = Mul(Div({-e.lower.re, -e.lower.im}, e.upper), {Splat(kTurn[0]), e.turn});
+  const Mask usable = e.alone & IsFinite(edge_root) & (Norm(edge_root) > 0x1p-1000);
+  return Select(usable, edge_root, on_circle);
+}
+
+// The scaled polynomial of each problem of a block, and what its starting points need; a problem
+// whose roots lie too far apart for one scaling is left to the general solver's frames.
+template <int N>
+struct Prepared {
   ScaledLanes<N> p;
-  Mask ok = Scale<N>(d, e, p);
   Real slope[N];
   Mask alone[N];
-  PolygonSlopes<N>(e, slope, alone);
-  ok &= slope[N - 1] - slope[0] <= static_cast<double>(kFrameSpan);
+};
+
+template <int N>
+[[gnu::always_inline]] inline Prepared<N> PrepareScaled(const View& d) {
+  using namespace lanes;
+  const Exponents<N> e = ExponentsOf<N>(d);
+  Prepared<N> prepared;
+  ScaledLanes<N>& p = prepared.p;
+  Mask ok = Scale<N>(d, e, p);
+  PolygonSlopes<N>(e, prepared.slope, prepared.alone);
+  ok &= prepared.slope[N - 1] - prepared.slope[0] <= static_cast<double>(kFrameSpan);
   d.Put(d.d.certified, ok);
   d.Put(d.d.scale_exponent, p.s);
 #pragma GCC unroll 5
@@ -673,17 +704,20 @@ template <int N>
     d.Put(d.d.scaled[k], p.b[k]);
     d.Put(d.d.magnitudes[k], p.magnitudes[k]);
   }
+  return prepared;
+}
+
+// The scaled polynomial and the starting points of each problem of a block.
+template <int N>
+[[gnu::always_inline]] inline void Prepare(const View& d) {
+  using namespace lanes;
+  const Prepared<N> prepared = PrepareScaled<N>(d);
 #pragma GCC unroll 5
   for (int r = 0; r < N; ++r) {
-    // Rounded to an exponent kept in the normal range whatever the scale.
-    const Real nearest = (slope[r] + 0x1.8p52) - 0x1.8p52;
-    const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), p.s - nearest));
-    const Real radius = PowerOfTwo(exponent);
-    const Lanes on_circle = {radius * Circle<N>::kUnit[r][0], radius * Circle<N>::kUnit[r][1]};
-    const Lanes edge_root =
-        Mul(Div({-p.b[r].re, -p.b[r].im}, p.b[r + 1]), {Splat(kTurn[0]), Splat(kTurn[r % 2 + 1])});
-    const Mask usable = alone[r] & IsFinite(edge_root) & (Norm(edge_root) > 0x1p-1000);
-    d.Put(d.d.w[r], Select(usable, edge_root, on_circle));
+    const Lanes unit = {Splat(Circle<N>::kUnit[r][0]), Splat(Circle<N>::kUnit[r][1])};
+    d.Put(d.d.w[r], StartingPoint({prepared.slope[r], prepared.alone[r], prepared.p.s,
+                                   prepared.p.b[r], prepared.p.b[r + 1], unit,
+                                   Splat(kTurn[r % 2 + 1])}));
   }
 }
 
@@ -778,14 +812,28 @@ template <int N>
 void SolveOne(LaneData& d) {
   using namespace lanes;
   const View chunk{d, 0};
-  Prepare<N>(chunk);
+  const Prepared<N> prepared = PrepareScaled<N>(chunk);
+  const ScaledLanes<N>& p = prepared.p;
+  // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
+  // root 0's: the same operations as Prepare's for each root.
+  const auto by_root = [](auto value) {
+    Real x;
+    for (int i = 0; i < 4; ++i) x[i] = value(i < N ? i : 0);
+    return x;
+  };
+  Mask alone;
+  for (int i = 0; i < 4; ++i) alone[i] = prepared.alone[i < N ? i : 0][0];
+  Lanes roots = StartingPoint(
+      {by_root([&](int r) { return prepared.slope[r][0]; }), alone, Splat(p.s[0]),
+       {by_root([&](int r) { return p.b[r].re[0]; }), by_root([&](int r) { return p.b[r].im[0]; })},
+       {by_root([&](int r) { return p.b[r + 1].re[0]; }),
+        by_root([&](int r) { return p.b[r + 1].im[0]; })},
+       {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
+        by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
+       by_root([](int r) { return kTurn[r % 2 + 1]; })});
   Lanes b[N + 1];
 #pragma GCC unroll 5
-  for (int k = 0; k <= N; ++k) b[k] = {Splat(d.scaled[k].re[0]), Splat(d.scaled[k].im[0])};
-  Lanes w[N];
-#pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) w[i] = chunk.Get(d.w[i]);
-  Lanes roots = SideBySide<N>(w);
+  for (int k = 0; k <= N; ++k) b[k] = {Splat(p.b[k].re[0]), Splat(p.b[k].im[0])};
   // As among problems: a first round, then one more with every root moving again.
   const bool converged = ConvergeSideBySide<N>(b, roots, kFirstSweeps) ||
                          ConvergeSideBySide<N>(b, roots, kMaxSweeps - kFirstSweeps);
