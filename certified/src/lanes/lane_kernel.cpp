@@ -753,9 +753,13 @@ template <int N, bool kSideBySide = false>
   Real radii[N];
 #if KALVO_LANE_WIDTH == 4
   if constexpr (kSideBySide) {
-    // The complex step gives the real one's result on the axis.
     const ScaledLanes<N> one = Broadcast<N>(p);
-    const Lanes roots = NewtonStep<N>(one, SideBySide<N>(w));
+    Lanes roots = SideBySide<N>(w);
+    if (on_axis) {
+      roots.re = RealNewtonStep<N>(one, roots.re);
+    } else {
+      roots = NewtonStep<N>(one, roots);
+    }
     Real side_radii;
     const bool proved = on_axis ? ProveRadiiSideBySide<N, true>(one, roots, side_radii)
                                 : ProveRadiiSideBySide<N, false>(one, roots, side_radii);
