@@ -722,7 +722,8 @@ template <int N>
 }
 
 // From the converged roots of a block to its answers.
-// kSideBySide: the block's only problem is in lane 0, its Newton steps taken side by side.
+// kSideBySide: the block's only problem is in lane 0, its Newton steps and radii taken side by
+// side.
 template <int N, bool kSideBySide = false>
 [[gnu::always_inline]] inline void Finish(const View& d) {
   using namespace lanes;
@@ -810,8 +811,8 @@ void CopySteps(const LaneData& from_block, int from, LaneData& to_block, int to)
 }
 
 #if KALVO_LANE_WIDTH == 4
-// A block whose only problem is in lane 0, its sweeps and Newton steps side by side; the rest
-// as among problems, the other lanes' results left meaningless.
+// A block whose only problem is in lane 0, its starting points, sweeps, Newton steps and radii
+// side by side; the rest as among problems, the other lanes' results left meaningless.
 template <int N>
 void SolveOne(LaneData& d) {
   using namespace lanes;
