@@ -119,7 +119,8 @@ TEST_P(LaneKernelVariants, AgreeBitForBit) {
 
 // A block holding one problem (count 1), which a variant may solve with the roots side by side
 // in its lanes, gives that problem's lane the bits it gets among others; the other lanes hold
-// other problems, which must not matter.
+// other problems, which must not matter, or copies of it, as a single call fills them (then a
+// real-rooted row takes the real steps throughout).
 TEST_P(LaneKernelVariants, OneProblemAloneAgreesWithTheBatch) {
   const int n = GetParam();
   const auto rows = Rows(n, 397, 404 + n);
@@ -128,13 +129,18 @@ TEST_P(LaneKernelVariants, OneProblemAloneAgreesWithTheBatch) {
                         static_cast<int>(rows.size()), n);
   for (const Variant& variant : Variants()) {
     if (!variant.runs) continue;
-    for (std::size_t q = 0; q < rows.size(); ++q) {
-      std::vector<std::vector<Complex>> alone = {rows[q]};
-      for (int lane = 1; lane < kLanes; ++lane) alone.push_back(rows[(q + 7 * lane) % rows.size()]);
-      std::vector<LaneData> block = Blocks(alone);
-      variant.kernel(block.data(), 1, 1, n);
-      EXPECT_EQ(Lane(block[0], 0), Lane(reference[q / kLanes], q % kLanes))
-          << variant.name << " alone differs from the batch in problem " << q << " of degree " << n;
+    for (const bool copies : {false, true}) {
+      for (std::size_t q = 0; q < rows.size(); ++q) {
+        std::vector<std::vector<Complex>> alone = {rows[q]};
+        for (int lane = 1; lane < kLanes; ++lane) {
+          alone.push_back(rows[copies ? q : (q + 7 * lane) % rows.size()]);
+        }
+        std::vector<LaneData> block = Blocks(alone);
+        variant.kernel(block.data(), 1, 1, n);
+        EXPECT_EQ(Lane(block[0], 0), Lane(reference[q / kLanes], q % kLanes))
+            << variant.name << " alone differs from the batch in problem " << q << " of degree "
+            << n << (copies ? ", its copies beside it" : ", other problems beside it");
+      }
     }
   }
 }

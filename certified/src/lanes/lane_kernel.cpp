@@ -397,65 +397,106 @@ template <int N>
 }
 #endif
 
+// |z| for the proof; kOnAxis: z real, where √(x²) is |x| wherever x² is normal (elsewhere the
+// lane fails either way).
+template <bool kOnAxis>
+[[gnu::always_inline]] inline Real ProofMagnitude(Lanes z, Mask& in_range) {
+  using namespace lanes;
+  if constexpr (kOnAxis) {
+    const Real square = z.re * z.re;
+    in_range = InSquareRange(square) | (z.re == 0);
+    return Abs(z.re);
+  } else {
+    return Magnitude(z, in_range);
+  }
+}
+
+// The radius about w from the denominator |b_n| prod |w - w_j|, |p(w)| bounded as
+// AccurateValueBound does; clears `ok` where a bound leaves its range or the compensated
+// evaluation overflowed (a radius not finite).
+template <int N, bool kOnAxis>
+[[gnu::always_inline]] inline Real RootRadius(const ScaledLanes<N>& p, Lanes w, Real denominator,
+                                              Mask& ok) {
+  using namespace lanes;
+  Lanes v{};
+  Real w_magnitude;
+  if constexpr (kOnAxis) {
+    w_magnitude = Abs(w.re);
+    v.re = AccurateRealValue<N>(p, w.re);
+  } else {
+    w_magnitude = MagnitudeAbove(w);
+    v = AccurateValue<N>(p, w);
+  }
+  Real bound = p.magnitudes[N];
+  Real powers = Splat(1);
+#pragma GCC unroll 5
+  for (int k = N - 1; k >= 0; --k) AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
+  const Real error = EvaluationErrorBound(CompensatedErrorFactor(N), bound, powers, 0);
+  Mask in_range;
+  const Real value_bound = ValueBound(ProofMagnitude<kOnAxis>(v, in_range), error);
+  ok &= in_range;
+  const Real radius = InclusionRadius(N, value_bound, denominator);
+  ok &= IsFinite(radius);
+  return radius;
+}
+
 // The proof, as InclusionRadii: the disc about w_i of radius n·|p(w_i)| / (|b_n| prod |w_i -
-// w_j|) holds a root, every rounding directed outwards, |p(w_i)| bounded as AccurateValueBound
-// does. False in the lanes that leave the ranges where the bounds hold, among them those whose
-// compensated evaluation overflowed (a radius not finite). kOnAxis: real coefficients
-// and real w, where the same operations less those on zero imaginary parts give the same radii,
-// and a magnitude √(x²) is |x| wherever x² is normal (elsewhere the lane fails either way).
+// w_j|) holds a root, every rounding directed outwards. False in the lanes that leave the ranges
+// where the bounds hold. kOnAxis: real coefficients and real w, where the same operations less
+// those on zero imaginary parts give the same radii.
 template <int N, bool kOnAxis>
 [[gnu::always_inline]] inline Mask ProveRadii(const ScaledLanes<N>& p, const Lanes (&w)[N],
                                               Real (&radii)[N]) {
   using namespace lanes;
-  const auto magnitude = [](Lanes z, Mask& in_range) {
-    if constexpr (kOnAxis) {
-      const Real square = z.re * z.re;
-      in_range = InSquareRange(square) | (z.re == 0);
-      return Abs(z.re);
-    } else {
-      return Magnitude(z, in_range);
-    }
-  };
   Mask ok = ~Mask{};
   Mask in_range;
-  const Real lead = RoundDown(magnitude(p.b[N], in_range));
+  const Real lead = RoundDown(ProofMagnitude<kOnAxis>(p.b[N], in_range));
   Real distance[N][N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
 #pragma GCC unroll 5
     for (int j = i + 1; j < N; ++j) {
-      distance[i][j] = distance[j][i] = RoundDown(magnitude(w[i] - w[j], in_range));
+      distance[i][j] = distance[j][i] = RoundDown(ProofMagnitude<kOnAxis>(w[i] - w[j], in_range));
       ok &= in_range & InDistanceRange(distance[i][j]);
     }
   }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
-    Lanes v{};
-    Real w_magnitude;
-    if constexpr (kOnAxis) {
-      w_magnitude = Abs(w[i].re);
-      v.re = AccurateRealValue<N>(p, w[i].re);
-    } else {
-      w_magnitude = MagnitudeAbove(w[i]);
-      v = AccurateValue<N>(p, w[i]);
-    }
-    Real bound = p.magnitudes[N];
-    Real powers = Splat(1);
-#pragma GCC unroll 5
-    for (int k = N - 1; k >= 0; --k) AddBoundTerm(bound, powers, w_magnitude, p.magnitudes[k]);
-    const Real error = EvaluationErrorBound(CompensatedErrorFactor(N), bound, powers, 0);
-    const Real value_bound = ValueBound(magnitude(v, in_range), error);
-    ok &= in_range;
     Real denominator = lead;
 #pragma GCC unroll 5
     for (int j = 0; j < N; ++j) {
       if (j != i) denominator *= distance[i][j];
     }
-    radii[i] = InclusionRadius(N, value_bound, denominator);
-    ok &= IsFinite(radii[i]);
+    radii[i] = RootRadius<N, kOnAxis>(p, w[i], denominator, ok);
   }
   return ok;
 }
+
+#if KALVO_LANE_WIDTH == 4
+// ProveRadii for one problem side by side (p in every lane, root i in lane i): each lane takes
+// its partners ascending, as ProveRadii multiplies the distances, and |w_i - w_j| is |w_j - w_i|
+// exactly. Whether every root's radius was proved.
+template <int N, bool kOnAxis>
+[[gnu::always_inline]] inline bool ProveRadiiSideBySide(const ScaledLanes<N>& p, Lanes w,
+                                                        Real& radii) {
+  using namespace lanes;
+  Mask ok = ~Mask{};
+  Mask in_range;
+  Real denominator = RoundDown(ProofMagnitude<kOnAxis>(p.b[N], in_range));
+  const auto times_partner = [&]<int P>() {
+    const Lanes partner = {Partner<N, P>(w.re), Partner<N, P>(w.im)};
+    const Real distance = RoundDown(ProofMagnitude<kOnAxis>(w - partner, in_range));
+    ok &= in_range & InDistanceRange(distance);
+    denominator *= distance;
+  };
+  times_partner.template operator()<0>();
+  if constexpr (N >= 3) times_partner.template operator()<1>();
+  if constexpr (N >= 4) times_partner.template operator()<2>();
+  radii = RootRadius<N, kOnAxis>(p, w, denominator, ok);
+  // Lanes past the degree hold no root of their own.
+  return !Any(~(ok | (Mask{0, 1, 2, 3} >= N)));
+}
+#endif
 
 // Whether the discs may share a point, as MayMeet: by squares, and yes where those leave the
 // normal range.
@@ -613,18 +654,49 @@ template <int N>
   return exact;
 }
 
-// The scaled polynomial and the starting points of each problem of a block; a problem whose
-// roots lie too far apart for one scaling is left to the general solver's frames.
-template <int N>
-[[gnu::always_inline]] inline void Prepare(const View& d) {
+// The polygon edge's circle and root for a root: its edge's slope, whether the edge is its own,
+// the scale exponent, the edge's coefficients b_r and b_(r+1), the unit point of its circle and
+// the imaginary part of its turn.
+struct StartEdge {
+  Real slope;
+  Mask alone;
+  Real s;
+  Lanes lower;
+  Lanes upper;
+  Lanes unit;
+  Real turn;
+};
+
+[[gnu::always_inline]] inline Lanes StartingPoint(const StartEdge& e) {
   using namespace lanes;
-  const Exponents<N> e = ExponentsOf<N>(d);
+  // Rounded to an exponent kept in the normal range whatever the scale.
+  const Real nearest = (e.slope + 0x1.8p52) - 0x1.8p52;
+  const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), e.s - nearest));
+  const Real radius = PowerOfTwo(exponent);
+  const Lanes on_circle = {radius * e.unit.re, radius * e.unit.im};
+  const Lanes edge_root = Mul(Div({-e.lower.re, -e.lower.im}, e.upper), {Splat(kTurn[0]), e.turn});
+  const Mask usable = e.alone & IsFinite(edge_root) & (Norm(edge_root) > 0x1p-1000);
+  return Select(usable, edge_root, on_circle);
+}
+
+// The scaled polynomial of each problem of a block, and what its starting points need; a problem
+// whose roots lie too far apart for one scaling is left to the general solver's frames.
+template <int N>
+struct Prepared {
   ScaledLanes<N> p;
-  Mask ok = Scale<N>(d, e, p);
   Real slope[N];
   Mask alone[N];
-  PolygonSlopes<N>(e, slope, alone);
-  ok &= slope[N - 1] - slope[0] <= static_cast<double>(kFrameSpan);
+};
+
+template <int N>
+[[gnu::always_inline]] inline Prepared<N> PrepareScaled(const View& d) {
+  using namespace lanes;
+  const Exponents<N> e = ExponentsOf<N>(d);
+  Prepared<N> prepared;
+  ScaledLanes<N>& p = prepared.p;
+  Mask ok = Scale<N>(d, e, p);
+  PolygonSlopes<N>(e, prepared.slope, prepared.alone);
+  ok &= prepared.slope[N - 1] - prepared.slope[0] <= static_cast<double>(kFrameSpan);
   d.Put(d.d.certified, ok);
   d.Put(d.d.scale_exponent, p.s);
 #pragma GCC unroll 5
@@ -632,22 +704,26 @@ template <int N>
     d.Put(d.d.scaled[k], p.b[k]);
     d.Put(d.d.magnitudes[k], p.magnitudes[k]);
   }
+  return prepared;
+}
+
+// The scaled polynomial and the starting points of each problem of a block.
+template <int N>
+[[gnu::always_inline]] inline void Prepare(const View& d) {
+  using namespace lanes;
+  const Prepared<N> prepared = PrepareScaled<N>(d);
 #pragma GCC unroll 5
   for (int r = 0; r < N; ++r) {
-    // Rounded to an exponent kept in the normal range whatever the scale.
-    const Real nearest = (slope[r] + 0x1.8p52) - 0x1.8p52;
-    const Real exponent = Max(Splat(-1000), -Max(Splat(-1000), p.s - nearest));
-    const Real radius = PowerOfTwo(exponent);
-    const Lanes on_circle = {radius * Circle<N>::kUnit[r][0], radius * Circle<N>::kUnit[r][1]};
-    const Lanes edge_root =
-        Mul(Div({-p.b[r].re, -p.b[r].im}, p.b[r + 1]), {Splat(kTurn[0]), Splat(kTurn[r % 2 + 1])});
-    const Mask usable = alone[r] & IsFinite(edge_root) & (Norm(edge_root) > 0x1p-1000);
-    d.Put(d.d.w[r], Select(usable, edge_root, on_circle));
+    const Lanes unit = {Splat(Circle<N>::kUnit[r][0]), Splat(Circle<N>::kUnit[r][1])};
+    d.Put(d.d.w[r], StartingPoint({prepared.slope[r], prepared.alone[r], prepared.p.s,
+                                   prepared.p.b[r], prepared.p.b[r + 1], unit,
+                                   Splat(kTurn[r % 2 + 1])}));
   }
 }
 
 // From the converged roots of a block to its answers.
-// kSideBySide: the block's only problem is in lane 0, its Newton steps taken side by side.
+// kSideBySide: the block's only problem is in lane 0, its Newton steps and radii taken side by
+// side.
 template <int N, bool kSideBySide = false>
 [[gnu::always_inline]] inline void Finish(const View& d) {
   using namespace lanes;
@@ -675,12 +751,25 @@ template <int N, bool kSideBySide = false>
     all_on_axis &= on_axis;
   }
   const bool on_axis = !Any(~all_on_axis);
+  Real radii[N];
 #if KALVO_LANE_WIDTH == 4
   if constexpr (kSideBySide) {
-    // The complex step gives the real one's result on the axis.
-    const Lanes roots = NewtonStep<N>(Broadcast<N>(p), SideBySide<N>(w));
+    const ScaledLanes<N> one = Broadcast<N>(p);
+    Lanes roots = SideBySide<N>(w);
+    if (on_axis) {
+      roots.re = RealNewtonStep<N>(one, roots.re);
+    } else {
+      roots = NewtonStep<N>(one, roots);
+    }
+    Real side_radii;
+    const bool proved = on_axis ? ProveRadiiSideBySide<N, true>(one, roots, side_radii)
+                                : ProveRadiiSideBySide<N, false>(one, roots, side_radii);
+    if (!proved) ok = Mask{};
 #pragma GCC unroll 5
-    for (int i = 0; i < N; ++i) w[i] = {Splat(roots.re[i]), Splat(roots.im[i])};
+    for (int i = 0; i < N; ++i) {
+      w[i] = {Splat(roots.re[i]), Splat(roots.im[i])};
+      radii[i] = Splat(side_radii[i]);
+    }
   } else
 #endif
   {
@@ -692,9 +781,8 @@ template <int N, bool kSideBySide = false>
         w[i] = NewtonStep<N>(p, w[i]);
       }
     }
+    ok &= on_axis ? ProveRadii<N, true>(p, w, radii) : ProveRadii<N, false>(p, w, radii);
   }
-  Real radii[N];
-  ok &= on_axis ? ProveRadii<N, true>(p, w, radii) : ProveRadii<N, false>(p, w, radii);
   ok &= Disjoint<N>(w, radii);
   // Most batches are all real or all complex: the complex ones skip the work.
   if (Any(real)) ok &= SettleReal<N>(real, w, radii);
@@ -723,20 +811,34 @@ void CopySteps(const LaneData& from_block, int from, LaneData& to_block, int to)
 }
 
 #if KALVO_LANE_WIDTH == 4
-// A block whose only problem is in lane 0, its sweeps and Newton steps side by side; the rest
-// as among problems, the other lanes' results left meaningless.
+// A block whose only problem is in lane 0, its starting points, sweeps, Newton steps and radii
+// side by side; the rest as among problems, the other lanes' results left meaningless.
 template <int N>
 void SolveOne(LaneData& d) {
   using namespace lanes;
   const View chunk{d, 0};
-  Prepare<N>(chunk);
+  const Prepared<N> prepared = PrepareScaled<N>(chunk);
+  const ScaledLanes<N>& p = prepared.p;
+  // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
+  // root 0's: the same operations as Prepare's for each root.
+  const auto by_root = [](auto value) {
+    Real x;
+    for (int i = 0; i < 4; ++i) x[i] = value(i < N ? i : 0);
+    return x;
+  };
+  Mask alone;
+  for (int i = 0; i < 4; ++i) alone[i] = prepared.alone[i < N ? i : 0][0];
+  Lanes roots = StartingPoint(
+      {by_root([&](int r) { return prepared.slope[r][0]; }), alone, Splat(p.s[0]),
+       {by_root([&](int r) { return p.b[r].re[0]; }), by_root([&](int r) { return p.b[r].im[0]; })},
+       {by_root([&](int r) { return p.b[r + 1].re[0]; }),
+        by_root([&](int r) { return p.b[r + 1].im[0]; })},
+       {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
+        by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
+       by_root([](int r) { return kTurn[r % 2 + 1]; })});
   Lanes b[N + 1];
 #pragma GCC unroll 5
-  for (int k = 0; k <= N; ++k) b[k] = {Splat(d.scaled[k].re[0]), Splat(d.scaled[k].im[0])};
-  Lanes w[N];
-#pragma GCC unroll 5
-  for (int i = 0; i < N; ++i) w[i] = chunk.Get(d.w[i]);
-  Lanes roots = SideBySide<N>(w);
+  for (int k = 0; k <= N; ++k) b[k] = {Splat(p.b[k].re[0]), Splat(p.b[k].im[0])};
   // As among problems: a first round, then one more with every root moving again.
   const bool converged = ConvergeSideBySide<N>(b, roots, kFirstSweeps) ||
                          ConvergeSideBySide<N>(b, roots, kMaxSweeps - kFirstSweeps);
