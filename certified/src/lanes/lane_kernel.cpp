@@ -330,6 +330,12 @@ template <int N>
 // same bits: lane i's partners j come ascending, and 1/(w_i - w_j) is taken from w_i - w_j, which
 // is -(w_j - w_i) exactly, where the problems take it as minus the reciprocal for the pair's
 // first root (a zero part may change sign, which adding to a sum that starts at +0 never shows).
+// The lanes past the degree, which hold no root of their own.
+template <int N>
+[[gnu::always_inline]] inline lanes::Mask PastTheDegree() {
+  return lanes::Mask{0, 1, 2, 3} >= N;
+}
+
 template <int N, int P>
 [[gnu::always_inline]] inline lanes::Real Partner(lanes::Real x) {
   if constexpr (N == 2) return __builtin_shufflevector(x, x, 1, 0, 0, 0);
@@ -366,7 +372,7 @@ template <int N>
 [[gnu::always_inline]] inline bool ConvergeSideBySide(const Lanes (&b)[N + 1], Lanes& w,
                                                       int sweeps) {
   using namespace lanes;
-  Mask done = Mask{0, 1, 2, 3} >= N;  // lanes past the degree have nothing to do
+  Mask done = PastTheDegree<N>();  // nothing to do there
   for (int sweep = 0; sweep < sweeps && Any(~done); ++sweep) SweepSideBySide<N>(b, w, done);
   return !Any(~done);
 }
@@ -493,8 +499,7 @@ template <int N, bool kOnAxis>
   if constexpr (N >= 3) times_partner.template operator()<1>();
   if constexpr (N >= 4) times_partner.template operator()<2>();
   radii = RootRadius<N, kOnAxis>(p, w, denominator, ok);
-  // Lanes past the degree hold no root of their own.
-  return !Any(~(ok | (Mask{0, 1, 2, 3} >= N)));
+  return !Any(~(ok | PastTheDegree<N>()));
 }
 #endif
 
@@ -836,12 +841,10 @@ void SolveOne(LaneData& d) {
        {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
         by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
        by_root([](int r) { return kTurn[r % 2 + 1]; })});
-  Lanes b[N + 1];
-#pragma GCC unroll 5
-  for (int k = 0; k <= N; ++k) b[k] = {Splat(p.b[k].re[0]), Splat(p.b[k].im[0])};
+  const ScaledLanes<N> one = Broadcast<N>(p);
   // As among problems: a first round, then one more with every root moving again.
-  const bool converged = ConvergeSideBySide<N>(b, roots, kFirstSweeps) ||
-                         ConvergeSideBySide<N>(b, roots, kMaxSweeps - kFirstSweeps);
+  const bool converged = ConvergeSideBySide<N>(one.b, roots, kFirstSweeps) ||
+                         ConvergeSideBySide<N>(one.b, roots, kMaxSweeps - kFirstSweeps);
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) chunk.Put(d.w[i], {Splat(roots.re[i]), Splat(roots.im[i])});
   chunk.Put(d.converged, converged ? ~Mask{} : Mask{});
