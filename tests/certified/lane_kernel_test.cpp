@@ -36,9 +36,28 @@ std::vector<Variant> Variants() {
           {"v4", SolveLaneDataV4, ProcessorRunsV4()}};
 }
 
+// The coefficients of prod (z - root), lowest first.
+std::vector<Complex> FromRoots(std::span<const Complex> roots) {
+  std::vector<Complex> c{1};
+  for (const Complex root : roots) {
+    c.insert(c.begin(), 0);
+    for (std::size_t k = 0; k + 1 < c.size(); ++k) c[k] -= root * c[k + 1];
+  }
+  return c;
+}
+
+// n roots a thousandth of their size apart, centre + k·spacing: the sweeps stop at their
+// rounding noise, short of the stop rule, and Newton's steps on the accurate value finish them.
+std::vector<Complex> Cluster(int n, Complex centre, Complex spacing) {
+  std::vector<Complex> roots;
+  for (int k = 0; k < n; ++k) roots.push_back(centre + static_cast<double>(k) * spacing);
+  return roots;
+}
+
 // Rows of degree n: random parts uniform in [-100, 100], every fourth row real, some with
-// roots 1e-6 to 1e6 apart, some with a double root or a zero coefficient, so that lanes take
-// every path: certified, real settling, sent back to the general solver.
+// roots 1e-6 to 1e6 apart, some with a double root, a cluster or a zero coefficient, so that
+// lanes take every path: certified, settled by Newton's steps, real settling, sent back to the
+// general solver.
 std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
   std::mt19937_64 random(seed);
   std::uniform_real_distribution<double> part(-100, 100);
@@ -53,6 +72,11 @@ std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
         c = {1, -2, 1};
         c.resize(n + 1);
         break;  // (z - 1)^2 at degree 2, plus z^n above it
+      case 4: {
+        const Complex centre(part(random), real ? 0 : part(random));
+        c = FromRoots(Cluster(n, centre, 1e-3 * centre));
+        break;
+      }
       case 6: c[1] = 0; break;
       default: break;
     }
@@ -207,6 +231,64 @@ TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
     SolveLanes(n, problems, answer_places, std::span(answered.get(), rows.size()));
     EXPECT_GE(std::count(answered.get(), answered.get() + rows.size(), true), 990)
         << (real ? "real" : "complex") << " rows of degree " << n;
+  }
+}
+
+// Clusters whose sweeps stop at their rounding noise: the lanes certify them, alone or among
+// others, each root to about a unit of its double, where points polished by plain evaluation
+// scatter a million times wider.
+TEST(LaneKernel, SettlesClustersTheSweepsLeaveAtTheirNoise) {
+  struct Case {
+    const char* name;
+    Complex centre;
+    Complex spacing;  // between neighbouring roots
+  };
+  // Dyadic roots of few bits: the coefficients are exact, and so the roots.
+  const Case cases[] = {
+      {"real, positive", 2.5, 0x1p-9},
+      {"real, negative", -1.75, -0x1p-9},
+      {"real, negative, rising", -5.5, 0x1p-7},
+      {"real, small", 0.625, 0x1p-10},
+      {"complex, along a slant", {-2.5, 6.125}, {0x1p-8, 0x1.8p-8}},
+      {"complex, across the diagonal", {1.25, 3.5}, {0x1p-9, -0x1p-9}},
+      {"complex, nearly along the axis", {-6.5, -2.25}, {0x1p-7, 0x1p-9}},
+  };
+  for (int n = 2; n <= 4; ++n) {
+    std::vector<std::vector<Complex>> roots;
+    std::vector<std::vector<Complex>> rows;
+    for (const Case& c : cases) {
+      roots.push_back(Cluster(n, c.centre, c.spacing));
+      rows.push_back(FromRoots(roots.back()));
+    }
+    std::vector<const Complex*> all;
+    for (const auto& row : rows) all.push_back(row.data());
+    for (std::size_t q = 0; q < rows.size(); ++q) {
+      // Among the others, then alone.
+      for (const bool alone : {false, true}) {
+        const auto problems = alone ? std::span(all).subspan(q, 1) : std::span(all);
+        std::vector<CertifiedRoots> answers(problems.size());
+        std::vector<CertifiedRoots*> answer_places;
+        for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
+        const auto answered = std::make_unique<bool[]>(problems.size());
+        SolveLanes(n, problems, answer_places, std::span(answered.get(), problems.size()));
+        const std::size_t mine = alone ? 0 : q;
+        const auto context = ::testing::Message()
+                             << cases[q].name << ", degree " << n << (alone ? ", alone" : "");
+        EXPECT_TRUE(answered[mine]) << context;
+        if (!answered[mine]) continue;
+        for (const Complex root : roots[q]) {
+          const auto& found = answers[mine].roots;
+          const auto nearest =
+              std::min_element(found.begin(), found.begin() + n, [&](const auto& a, const auto& b) {
+                return std::abs(a.value - root) < std::abs(b.value - root);
+              });
+          EXPECT_EQ(nearest->exponent, 0) << context;
+          EXPECT_LE(std::abs(nearest->value - root), 1e-13 * std::abs(root))
+              << context << ": root " << root << " found at " << nearest->value;
+          EXPECT_LE(std::abs(nearest->value - root), nearest->radius) << context;
+        }
+      }
+    }
   }
 }
 

@@ -2,7 +2,8 @@
 //   Prepare   scale each polynomial exactly (as Scale) and start from the Newton polygon's
 //             circles; rows whose roots span more than one frame go to the general solver;
 //   Converge  Aberth–Ehrlich sweeps, a first round for all, then more for the lanes still moving;
-//   Finish    one Newton step on the compensated value, the inclusion radii (proof.h, as
+//   Finish    one Newton step on the compensated value (a few more where the sweeps stopped
+//             short at a cluster's rounding noise), the inclusion radii (proof.h, as
 //             InclusionRadii), disjointness, for real coefficients real roots made real and the
 //             rest exact conjugate pairs, the sort, and the unscaling where it is exact.
 // Lanes that fail any check come back uncertified. Built once for each instruction-set level,
@@ -230,24 +231,20 @@ template <int N>
   }
 }
 
-// Rounding noise limits the sweeps' steps; one Newton step on the accurate value brings a root to
-// within about a unit of its double, and an exactly representable root onto it.
+// The Newton correction p(w)/p'(w) with p(w) to about twice the working precision.
 template <int N>
-[[gnu::always_inline]] inline Lanes NewtonStep(const ScaledLanes<N>& p, Lanes w) {
+[[gnu::always_inline]] inline Lanes NewtonCorrection(const ScaledLanes<N>& p, Lanes w) {
   using namespace lanes;
   Lanes v;
   Lanes derivative;
   Horner<N>(p.b, w, v, derivative);
-  const Lanes newton = Div(AccurateValue<N>(p, w), derivative);
-  const Mask small = IsFinite(newton) & (Norm(newton) <= 0x1p-60 * Norm(w));
-  return Select(small, w - newton, w);
+  return Div(AccurateValue<N>(p, w), derivative);
 }
 
-// NewtonStep for real coefficients at a real x, in a quarter of its operations: the same ones
+// The same for real coefficients at a real x, in a quarter of its operations: the same ones
 // less those on zero imaginary parts, so the same result.
 template <int N>
-[[gnu::always_inline]] inline Real RealNewtonStep(const ScaledLanes<N>& p, Real x) {
-  using namespace lanes;
+[[gnu::always_inline]] inline Real RealNewtonCorrection(const ScaledLanes<N>& p, Real x) {
   Real derivative = p.b[N].re;
   Real v = p.b[N].re * x + p.b[N - 1].re;
 #pragma GCC unroll 5
@@ -256,9 +253,59 @@ template <int N>
     v = v * x + p.b[k].re;
   }
   // As Div: the quotient through the divisor's square.
-  const Real newton = (AccurateRealValue<N>(p, x) * derivative) / (derivative * derivative);
-  const Mask small = IsFinite(newton) & (newton * newton <= 0x1p-60 * (x * x));
-  return Select(small, x - newton, x);
+  return (AccurateRealValue<N>(p, x) * derivative) / (derivative * derivative);
+}
+
+// Points and corrections as complex lanes, or as real ones on the axis.
+template <int N, bool kOnAxis>
+struct NewtonOn {
+  using Point = Lanes;
+  static Lanes Correction(const ScaledLanes<N>& p, Lanes w) { return NewtonCorrection<N>(p, w); }
+  static lanes::Real Norm(Lanes z) { return lanes::Norm(z); }
+};
+
+template <int N>
+struct NewtonOn<N, true> {
+  using Point = lanes::Real;
+  static lanes::Real Correction(const ScaledLanes<N>& p, lanes::Real x) {
+    return RealNewtonCorrection<N>(p, x);
+  }
+  static lanes::Real Norm(lanes::Real x) { return x * x; }
+};
+
+// Rounding noise limits the sweeps' steps; one Newton step on the accurate value brings a root to
+// within about a unit of its double, and an exactly representable root onto it.
+template <int N, bool kOnAxis, typename Point>
+[[gnu::always_inline]] inline Point NewtonStep(const ScaledLanes<N>& p, Point w) {
+  using namespace lanes;
+  using On = NewtonOn<N, kOnAxis>;
+  const Point newton = On::Correction(p, w);
+  const Mask small = IsFinite(newton) & (On::Norm(newton) <= 0x1p-60 * On::Norm(w));
+  return Select(small, w - newton, w);
+}
+
+// Roots of a cluster whose sweeps stopped at its rounding noise, short of the stop rule: Newton's
+// steps on the accurate value, in the lanes of `moving`, bring each to within about a unit of
+// its double when it is a simple root apart from the others. True in the lanes where the steps
+// stayed small and the last came down to that unit; the rest are left as they are.
+template <int N, bool kOnAxis, typename Point>
+[[gnu::always_inline]] inline lanes::Mask SettleByNewton(const ScaledLanes<N>& p, Point& w,
+                                                         lanes::Mask moving) {
+  using namespace lanes;
+  using On = NewtonOn<N, kOnAxis>;
+  constexpr int kMaxSteps = 4;
+  Mask settled{};
+  Mask done = ~moving;
+  for (int step = 0; step < kMaxSteps && Any(~done); ++step) {
+    const Point newton = On::Correction(p, w);
+    const Real size = On::Norm(newton);
+    const Real reference = On::Norm(w);
+    const Mask usable = ~done & IsFinite(newton) & (size <= 0x1p-20 * reference);
+    w = Select(usable, w - newton, w);
+    settled |= usable & (size <= 0x1p-96 * reference);
+    done |= ~usable | settled;
+  }
+  return settled;
 }
 
 // One Aberth–Ehrlich sweep, each root stepping from the places all roots had at its start, so
@@ -739,7 +786,8 @@ template <int N, bool kSideBySide = false>
     p.magnitudes[k] = d.Get(d.d.magnitudes[k]);
   }
   p.s = d.Get(d.d.scale_exponent);
-  Mask ok = d.Get(d.d.certified) & d.Get(d.d.converged);
+  const Mask converged = d.Get(d.d.converged);
+  Mask ok = d.Get(d.d.certified);
   Lanes w[N];
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) w[i] = d.Get(d.d.w[i]);
@@ -761,11 +809,15 @@ template <int N, bool kSideBySide = false>
   if constexpr (kSideBySide) {
     const ScaledLanes<N> one = Broadcast<N>(p);
     Lanes roots = SideBySide<N>(w);
+    Mask settled = converged;
     if (on_axis) {
-      roots.re = RealNewtonStep<N>(one, roots.re);
+      roots.re = NewtonStep<N, true>(one, roots.re);
+      if (Any(~converged)) settled = SettleByNewton<N, true>(one, roots.re, ~Mask{});
     } else {
-      roots = NewtonStep<N>(one, roots);
+      roots = NewtonStep<N, false>(one, roots);
+      if (Any(~converged)) settled = SettleByNewton<N, false>(one, roots, ~Mask{});
     }
+    if (Any(~settled)) ok = Mask{};
     Real side_radii;
     const bool proved = on_axis ? ProveRadiiSideBySide<N, true>(one, roots, side_radii)
                                 : ProveRadiiSideBySide<N, false>(one, roots, side_radii);
@@ -781,11 +833,24 @@ template <int N, bool kSideBySide = false>
 #pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
       if (on_axis) {
-        w[i].re = RealNewtonStep<N>(p, w[i].re);
+        w[i].re = NewtonStep<N, true>(p, w[i].re);
       } else {
-        w[i] = NewtonStep<N>(p, w[i]);
+        w[i] = NewtonStep<N, false>(p, w[i]);
       }
     }
+    // A problem still moving after the sweeps counts as converged once every root settles.
+    Mask settled = converged;
+    const Mask moving = ~converged & ok;
+    if (Any(moving)) {
+      Mask all = ~Mask{};
+#pragma GCC unroll 5
+      for (int i = 0; i < N; ++i) {
+        all &= on_axis ? SettleByNewton<N, true>(p, w[i].re, moving)
+                       : SettleByNewton<N, false>(p, w[i], moving);
+      }
+      settled |= all;
+    }
+    ok &= settled;
     ok &= on_axis ? ProveRadii<N, true>(p, w, radii) : ProveRadii<N, false>(p, w, radii);
   }
   ok &= Disjoint<N>(w, radii);
