@@ -287,7 +287,9 @@ template <int N, bool kOnAxis, typename Point>
 // Roots of a cluster whose sweeps stopped at its rounding noise, short of the stop rule: Newton's
 // steps on the accurate value, in the lanes of `moving`, bring each to within about a unit of
 // its double when it is a simple root apart from the others. True in the lanes where the steps
-// stayed small and the last came down to that unit; the rest are left as they are.
+// stayed small, shrank as fast as about a simple root, and the last came down to that unit; the
+// rest are left as they are. About a multiple root the steps shrink only by a small factor: the
+// second step already gives it away.
 template <int N, bool kOnAxis, typename Point>
 [[gnu::always_inline]] inline lanes::Mask SettleByNewton(const ScaledLanes<N>& p, Point& w,
                                                          lanes::Mask moving) {
@@ -296,14 +298,16 @@ template <int N, bool kOnAxis, typename Point>
   constexpr int kMaxSteps = 4;
   Mask settled{};
   Mask done = ~moving;
+  // Squared sizes: each step at most a sixteenth of the one before.
+  Real limit = Splat(0x1p-20) * On::Norm(w);
   for (int step = 0; step < kMaxSteps && Any(~done); ++step) {
     const Point newton = On::Correction(p, w);
     const Real size = On::Norm(newton);
-    const Real reference = On::Norm(w);
-    const Mask usable = ~done & IsFinite(newton) & (size <= 0x1p-20 * reference);
+    const Mask usable = ~done & IsFinite(newton) & (size <= limit);
     w = Select(usable, w - newton, w);
-    settled |= usable & (size <= 0x1p-96 * reference);
+    settled |= usable & (size <= 0x1p-96 * On::Norm(w));
     done |= ~usable | settled;
+    limit = 0x1p-8 * size;
   }
   return settled;
 }
