@@ -312,6 +312,19 @@ template <int N, bool kOnAxis, typename Point>
   return settled;
 }
 
+// The Newton steps for one root's lanes: one for the problems whose sweeps converged, the settling
+// steps (the first of them the same step) for those in `moving`. The mask where the problem
+// counts as converged: the first, and the second where the root settled.
+template <int N, bool kOnAxis, typename Point>
+[[gnu::always_inline]] inline lanes::Mask FinishingSteps(const ScaledLanes<N>& p, Point& w,
+                                                         lanes::Mask converged,
+                                                         lanes::Mask moving) {
+  using namespace lanes;
+  if (Any(converged)) w = Select(converged, NewtonStep<N, kOnAxis>(p, w), w);
+  if (!Any(moving)) return converged;
+  return converged | SettleByNewton<N, kOnAxis>(p, w, moving);
+}
+
 // One Aberth–Ehrlich sweep, each root stepping from the places all roots had at its start, so
 // that the steps run side by side rather than wait for each other. A root stops after a step
 // below 2^-28 of its modulus: convergence is cubic, so that step left it within rounding noise.
@@ -813,14 +826,8 @@ template <int N, bool kSideBySide = false>
   if constexpr (kSideBySide) {
     const ScaledLanes<N> one = Broadcast<N>(p);
     Lanes roots = SideBySide<N>(w);
-    Mask settled = converged;
-    if (on_axis) {
-      roots.re = NewtonStep<N, true>(one, roots.re);
-      if (Any(~converged)) settled = SettleByNewton<N, true>(one, roots.re, ~Mask{});
-    } else {
-      roots = NewtonStep<N, false>(one, roots);
-      if (Any(~converged)) settled = SettleByNewton<N, false>(one, roots, ~Mask{});
-    }
+    const Mask settled = on_axis ? FinishingSteps<N, true>(one, roots.re, converged, ~converged)
+                                 : FinishingSteps<N, false>(one, roots, converged, ~converged);
     if (Any(~settled)) ok = Mask{};
     Real side_radii;
     const bool proved = on_axis ? ProveRadiiSideBySide<N, true>(one, roots, side_radii)
@@ -834,27 +841,12 @@ template <int N, bool kSideBySide = false>
   } else
 #endif
   {
+    const Mask moving = ~converged & ok;
 #pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
-      if (on_axis) {
-        w[i].re = NewtonStep<N, true>(p, w[i].re);
-      } else {
-        w[i] = NewtonStep<N, false>(p, w[i]);
-      }
+      ok &= on_axis ? FinishingSteps<N, true>(p, w[i].re, converged, moving)
+                    : FinishingSteps<N, false>(p, w[i], converged, moving);
     }
-    // A problem still moving after the sweeps counts as converged once every root settles.
-    Mask settled = converged;
-    const Mask moving = ~converged & ok;
-    if (Any(moving)) {
-      Mask all = ~Mask{};
-#pragma GCC unroll 5
-      for (int i = 0; i < N; ++i) {
-        all &= on_axis ? SettleByNewton<N, true>(p, w[i].re, moving)
-                       : SettleByNewton<N, false>(p, w[i], moving);
-      }
-      settled |= all;
-    }
-    ok &= settled;
     ok &= on_axis ? ProveRadii<N, true>(p, w, radii) : ProveRadii<N, false>(p, w, radii);
   }
   ok &= Disjoint<N>(w, radii);
