@@ -688,6 +688,11 @@ template <int N>
   return !lanes::Any(~(m | PastTheDegree<N>()));
 }
 
+// Bit k for lane k where m is set.
+[[gnu::always_inline]] inline int LaneBits(lanes::Mask m) {
+  return __builtin_ia32_movmskpd256(reinterpret_cast<lanes::Real>(m));
+}
+
 template <int N>
 [[gnu::always_inline]] inline bool DisjointSideBySide(Lanes w, lanes::Real radii) {
   lanes::Mask meet{};
@@ -711,15 +716,19 @@ template <int N>
     meets_old[P] = MayMeet(axis, radius, PartnerOf<N, P>(w), Partner<N, P>(radii));
     meets_axis[P] = MayMeet(axis, radius, PartnerOf<N, P>(axis), Partner<N, P>(radius));
   });
-  Mask isolated{};
+  int isolated_bits = 0;
+#pragma GCC unroll 4
   for (int i = 0; i < N; ++i) {
-    bool alone = true;
+    int meets = 0;
+#pragma GCC unroll 3
     for (int q = 0; q < N - 1; ++q) {
       const int j = q < i ? q : q + 1;  // the partners ascending
-      alone &= (j < i && isolated[j] != 0 ? meets_axis[q][i] : meets_old[q][i]) == 0;
+      const bool moved = j < i && (isolated_bits >> j & 1) != 0;
+      meets |= LaneBits(moved ? meets_axis[q] : meets_old[q]) >> i & 1;
     }
-    isolated[i] = alone ? -1 : 0;
+    isolated_bits |= (meets ^ 1) << i;
   }
+  const Mask isolated = (Mask{1, 2, 4, 8} & isolated_bits) != 0;
   w = Select(isolated, axis, w);
   radii = Select(isolated, radius, radii);
   if (EveryRoot<N>(isolated)) return true;
@@ -737,13 +746,15 @@ template <int N>
     nearest_place = Select(nearer, other, nearest_place);
     partner = (nearer & PartnerIndex<N, P>()) | (~nearer & partner);
   });
-  Mask paired{};
-  bool ok = true;
-  for (int i = 0; i < N; ++i) {
-    const auto j = partner[i];
-    paired[i] = j >= 0 && partner[j] == i ? -1 : 0;
-    ok &= isolated[i] != 0 || paired[i] != 0;
-  }
+  // Paired where the partner's partner is the root itself.
+  Mask partners_partner = Mask{} - 1;
+  EachPartner<N>([&]<int P>() {
+    const Mask theirs = reinterpret_cast<Mask>(Partner<N, P>(reinterpret_cast<Real>(partner)));
+    const Mask here = partner == PartnerIndex<N, P>();
+    partners_partner = (here & theirs) | (~here & partners_partner);
+  });
+  const Mask paired = (partner >= 0) & (partners_partner == Mask{0, 1, 2, 3});
+  const bool ok = EveryRoot<N>(isolated | paired);
   const auto mean = ConjugateMean(w.re, w.im, nearest_place.re, nearest_place.im);
   const Lanes centre = {mean.re, mean.im};
   const Real grown = GrownRadius(radii, MagnitudeAbove(w - centre));
