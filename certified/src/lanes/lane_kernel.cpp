@@ -972,6 +972,12 @@ template <int N>
 void SolveOne(LaneData& d) {
   using namespace lanes;
   const View chunk{d, 0};
+  // Lane 0's coefficients in every lane, each written as one vector: reading a vector across the
+  // caller's separate stores of its lanes would wait for all of them to reach the cache.
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    chunk.Put(d.coefficients[k], {Splat(d.coefficients[k].re[0]), Splat(d.coefficients[k].im[0])});
+  }
   const Prepared<N> prepared = PrepareScaled<N>(chunk);
   const ScaledLanes<N>& p = prepared.p;
   // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
