@@ -690,7 +690,10 @@ template <int N>
 
 // Bit k for lane k where m is set.
 [[gnu::always_inline]] inline int LaneBits(lanes::Mask m) {
-  return __builtin_ia32_movmskpd256(reinterpret_cast<lanes::Real>(m));
+  m &= lanes::Mask{1, 2, 4, 8};
+  m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
+  m |= __builtin_shufflevector(m, m, 1, 0, 3, 2);
+  return static_cast<int>(m[0]);
 }
 
 template <int N>
