@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ground_truth.h"
@@ -69,6 +70,54 @@ const HardCase kHardCases[] = {
     {"conjugate pair and real roots", {6, -5, 1, -5, 1}, {}, 1e-15},
 };
 
+// Quadratics and cubics where a closed form or its proof is delicate: multiple and nearly
+// multiple roots, pairs just off the axis, cancellation, roots that are doubles, and
+// coefficients far from 1.
+const HardCase kLowDegreeCases[] = {
+    {"double root", {1, -2, 1}, {1, 1}, 1e-7},
+    {"double root beside a simple one", {-2, 5, -4, 1}, {1, 1, 2}, 1e-7},
+    // (z - 1)^2 - 2^-52 and (z - 1)^2 + 2^-52, 2^-40: b^2 - 4ac is all rounding noise unless
+    // its products are kept exactly.
+    {"real roots 2^-25 apart, both doubles", {1 - 0x1p-52, -2, 1}, {1 - 0x1p-26, 1 + 0x1p-26}, 0},
+    {"pair 2^-26 off the axis", {1 + 0x1p-52, -2, 1}, {}, 1e-15},
+    {"pair 2^-20 off the axis", {1 + 0x1p-40, -2, 1}, {}, 1e-15},
+    // Doubles of nearly double roots, pairs a few 1e-8 off the axis.
+    {"pair 1.5e-8 off the axis", {2.0876263916680435, -2.8897241333165651, 1}, {}, 1e-9},
+    {"pair 1.6e-9 off the axis", {1.3565872983998899, -2.3294525523391885, 1}, {}, 1e-9},
+    // A real root and a pair within 1e-5 of it, and a near triple root.
+    {"cubic pair 2e-6 beside a real root",
+     {-0.061077663528520253, 0.46527480040428359, -1.1814501264179036, 1},
+     {},
+     1e-10},
+    {"cubic near triple root",
+     {-1.2075551392900297, 3.4019341414385247, -3.1946521601449804, 1},
+     {},
+     1e-4},
+    {"b = 0, real roots", {-2, 0, 1}, {}, 1e-15},
+    {"b = 0, imaginary roots", {2, 0, 1}, {}, 1e-15},
+    {"negative leading coefficient", {1, 2, -3}, {}, 1e-15},
+    {"roots -1e-8 and -1e8", {1, 1e8, 1}, {}, 1e-15},
+    {"cubic roots 1e-6, 1, 1e6", {-1, 1e6 + 1 + 1e-6, -(1e6 + 1 + 1e-6), 1}, {}, 1e-15},
+    // The real root the smallest: the quotient divided out from the leading term down.
+    {"cubic roots 1e-6 and ±1e6·i", {-1e6, 1e12, -1e-6, 1}, {}, 1e-15},
+    {"cubic roots 1e-6 and 1e6 ± 1e6·i", {-2e6, 2e12 + 2, -(2e6 + 1e-6), 1}, {}, 1e-15},
+    {"cubic roots 1, 2, 3", {-6, 11, -6, 1}, {1, 2, 3}, 0},
+    {"cubic roots 1 and -1/2 ± i·sqrt(3)/2", {-1, 0, 0, 1}, {}, 1e-15},
+    {"cubic with b = 0", {2, -3, 0, 1}, {-2, 1, 1}, 1e-7},
+    {"complex quadratic", {Complex(1, 2), Complex(-3, 0.5), Complex(2, -1)}, {}, 1e-15},
+    {"complex quadratic with a double root", {Complex(-3, -4), Complex(4, -4), -1}, {}, 1e-7},
+    {"complex quadratic with roots ±i", {Complex(0, 1), 0, Complex(0, 1)}, {}, 1e-15},
+    {"complex quadratic, b = 0", {Complex(0, 2), 0, Complex(0, 1)}, {}, 1e-15},
+    // Coefficients near 2^±120, where squares and cubes leave the double range.
+    {"coefficients near 2^121", {0x1.fffffffffffffp120, 3, 0x1.8p120}, {}, 1e-15},
+    {"coefficients 2^-120 and 2^120", {0x1p-120, 1, 0x1p120}, {}, 1e-15},
+    {"leading coefficient 2^121", {1, 3, 0x1p121}, {}, 1e-15},
+    {"constant term 2^-121", {0x1p-121, 1, 1}, {}, 1e-15},
+    {"cubic with coefficients 2^120 and 2^-120", {0x1p120, 1, 1, 0x1p-120}, {}, 1e-15},
+    // shift^2 ~ 2^480: the depressed cubic's p^3 and q^2 overflow.
+    {"cubic whose discriminant overflows", {0x1p-120, 1, 0x1p120, 0x1p-120}, {}, 1e-15},
+};
+
 class HardCaseTest : public ::testing::TestWithParam<HardCase> {};
 
 TEST_P(HardCaseTest, KeepsThePromiseAccurately) {
@@ -84,16 +133,24 @@ TEST_P(HardCaseTest, KeepsThePromiseAccurately) {
   }
   const auto errors = RelativeErrors(Values(roots), truth);
   EXPECT_LE(*std::max_element(errors.begin(), errors.end()), c.accuracy);
+  // The answer never shows a negative zero.
+  for (int i = 0; i < roots.count; ++i) {
+    const Complex value = roots.roots[i].value;
+    EXPECT_FALSE(value.real() == 0 && std::signbit(value.real())) << "root " << i;
+    EXPECT_FALSE(value.imag() == 0 && std::signbit(value.imag())) << "root " << i;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HardCaseTest, ::testing::ValuesIn(kHardCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+std::string CaseName(const ::testing::TestParamInfo<HardCase>& info) {
+  std::string name = info.param.name;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HardCaseTest, ::testing::ValuesIn(kHardCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(LowDegree, HardCaseTest, ::testing::ValuesIn(kLowDegreeCases), CaseName);
 
 TEST(CertifiedEdgeTest, ZeroConstantTermsGiveExactZeroRoots) {
   const std::vector<Complex> c{0, 0, Complex(1, 1), 0, 3};

@@ -695,12 +695,11 @@ template <int N>
 // The roots in the caller's units where every part and radius scales exactly into the normal
 // range (or to 0); the mask tells the lanes where that held.
 template <int N>
-[[gnu::always_inline]] inline Mask Unscale(const ScaledLanes<N>& p, Lanes (&w)[N],
-                                           Real (&radii)[N]) {
+[[gnu::always_inline]] inline Mask Unscale(Real s, Lanes (&w)[N], Real (&radii)[N]) {
   using namespace lanes;
-  const Mask normal = (p.s >= -1022) & (p.s <= 1022);
-  const Real scale = PowerOfTwo(Select(normal, p.s, Splat(0)));
-  const Real unscale = PowerOfTwo(Select(normal, -p.s, Splat(0)));
+  const Mask normal = (s >= -1022) & (s <= 1022);
+  const Real scale = PowerOfTwo(Select(normal, s, Splat(0)));
+  const Real unscale = PowerOfTwo(Select(normal, -s, Splat(0)));
   Mask exact = normal;
   Lanes value[N];
   Real radius[N];
@@ -722,6 +721,154 @@ template <int N>
   }
   return exact;
 }
+
+#if KALVO_LANE_WIDTH == 4
+// Disjoint, SettleReal, Sort and Unscale for one problem side by side, as Finish takes them
+// after the radii: the same operations on each root in its own lane rather than on copies of
+// every root in every lane. MayMeet is symmetric, so lane i may take w_i's disc first.
+
+// The partners' lanes, as Partner<N, P> gives them ascending.
+template <int N, int P>
+[[gnu::always_inline]] inline lanes::Mask PartnerIndex() {
+  return __builtin_convertvector(Partner<N, P>(lanes::Real{0, 1, 2, 3}), lanes::Mask);
+}
+
+// f.template operator()<P>() for each partner P of a root.
+template <int N, typename F>
+[[gnu::always_inline]] inline void EachPartner(F&& f) {
+  f.template operator()<0>();
+  if constexpr (N >= 3) f.template operator()<1>();
+  if constexpr (N >= 4) f.template operator()<2>();
+}
+
+template <int N, int P>
+[[gnu::always_inline]] inline Lanes PartnerOf(Lanes z) {
+  return {Partner<N, P>(z.re), Partner<N, P>(z.im)};
+}
+
+// Whether the lanes of the roots all hold m.
+template <int N>
+[[gnu::always_inline]] inline bool EveryRoot(lanes::Mask m) {
+  return !lanes::Any(~(m | PastTheDegree<N>()));
+}
+
+// Bit k for lane k where m is set.
+[[gnu::always_inline]] inline int LaneBits(lanes::Mask m) {
+  m &= lanes::Mask{1, 2, 4, 8};
+  m |= __builtin_shufflevector(m, m, 2, 3, 0, 1);
+  m |= __builtin_shufflevector(m, m, 1, 0, 3, 2);
+  return static_cast<int>(m[0]);
+}
+
+template <int N>
+[[gnu::always_inline]] inline bool DisjointSideBySide(Lanes w, lanes::Real radii) {
+  lanes::Mask meet{};
+  EachPartner<N>([&]<int P>() {
+    meet |= MayMeet(w, radii, PartnerOf<N, P>(w), Partner<N, P>(radii));
+  });
+  return EveryRoot<N>(~meet);
+}
+
+// SettleReal for a real problem. Its roots go onto the axis one by one, each tested against the
+// discs of the roots before it as they left them; both of those discs are tested here at once
+// and the order is followed on the outcomes.
+template <int N>
+[[gnu::always_inline]] inline bool SettleRealSideBySide(Lanes& w, lanes::Real& radii) {
+  using namespace lanes;
+  const Real radius = AxisRadius(radii, Abs(w.im));
+  const Lanes axis = {w.re, Splat(0)};
+  Mask meets_old[N - 1];
+  Mask meets_axis[N - 1];
+  EachPartner<N>([&]<int P>() {
+    meets_old[P] = MayMeet(axis, radius, PartnerOf<N, P>(w), Partner<N, P>(radii));
+    meets_axis[P] = MayMeet(axis, radius, PartnerOf<N, P>(axis), Partner<N, P>(radius));
+  });
+  int isolated_bits = 0;
+#pragma GCC unroll 4
+  for (int i = 0; i < N; ++i) {
+    int meets = 0;
+#pragma GCC unroll 3
+    for (int q = 0; q < N - 1; ++q) {
+      const int j = q < i ? q : q + 1;  // the partners ascending
+      const bool moved = j < i && (isolated_bits >> j & 1) != 0;
+      meets |= LaneBits(moved ? meets_axis[q] : meets_old[q]) >> i & 1;
+    }
+    isolated_bits |= (meets ^ 1) << i;
+  }
+  const Mask isolated = (Mask{1, 2, 4, 8} & isolated_bits) != 0;
+  w = Select(isolated, axis, w);
+  radii = Select(isolated, radius, radii);
+  if (EveryRoot<N>(isolated)) return true;
+  // Each unsettled root's partner: the last unsettled one nearest its mirror image.
+  Real nearest = Splat(__builtin_inf());
+  Lanes nearest_place = w;
+  Mask partner = Mask{} - 1;  // none
+  EachPartner<N>([&]<int P>() {
+    const Lanes other = PartnerOf<N, P>(w);
+    const Real distance2 = Norm(w - Lanes{other.re, -other.im});
+    const Mask nearer = ~isolated & ~reinterpret_cast<Mask>(Partner<N, P>(
+                                        reinterpret_cast<Real>(isolated))) &
+                        (distance2 < nearest);
+    nearest = Select(nearer, distance2, nearest);
+    nearest_place = Select(nearer, other, nearest_place);
+    partner = (nearer & PartnerIndex<N, P>()) | (~nearer & partner);
+  });
+  // Paired where the partner's partner is the root itself.
+  Mask partners_partner = Mask{} - 1;
+  EachPartner<N>([&]<int P>() {
+    const Mask theirs = reinterpret_cast<Mask>(Partner<N, P>(reinterpret_cast<Real>(partner)));
+    const Mask here = partner == PartnerIndex<N, P>();
+    partners_partner = (here & theirs) | (~here & partners_partner);
+  });
+  const Mask paired = (partner >= 0) & (partners_partner == Mask{0, 1, 2, 3});
+  const bool ok = EveryRoot<N>(isolated | paired);
+  const auto mean = ConjugateMean(w.re, w.im, nearest_place.re, nearest_place.im);
+  const Lanes centre = {mean.re, mean.im};
+  const Real grown = GrownRadius(radii, MagnitudeAbove(w - centre));
+  w = Select(paired, centre, w);
+  radii = Select(paired, grown, radii);
+  return ok;
+}
+
+// Sort's exchanges, those of a stage side by side: lane k's partner is lane `Other`[k], and
+// `upper` marks the lanes that take the later root of their pair.
+template <int N>
+[[gnu::always_inline]] inline void SortSideBySide(Lanes& w, lanes::Real& radii) {
+  using namespace lanes;
+  const auto exchange = [&]<int A, int B, int C, int D>(Mask upper) {
+    const Lanes other = {__builtin_shufflevector(w.re, w.re, A, B, C, D),
+                         __builtin_shufflevector(w.im, w.im, A, B, C, D)};
+    const Real other_radius = __builtin_shufflevector(radii, radii, A, B, C, D);
+    const Lanes high = Select(upper, w, other);
+    const Lanes low = Select(upper, other, w);
+    const Mask later = Precedes(high.re, high.im, low.re, low.im);
+    w = Select(later, other, w);
+    radii = Select(later, other_radius, radii);
+  };
+  if constexpr (N == 2) {
+    exchange.template operator()<1, 0, 2, 3>(Mask{0, -1, 0, 0});
+  } else if constexpr (N == 3) {
+    exchange.template operator()<1, 0, 2, 3>(Mask{0, -1, 0, 0});
+    exchange.template operator()<0, 2, 1, 3>(Mask{0, 0, -1, 0});
+    exchange.template operator()<1, 0, 2, 3>(Mask{0, -1, 0, 0});
+  } else {
+    exchange.template operator()<1, 0, 3, 2>(Mask{0, -1, 0, -1});
+    exchange.template operator()<2, 3, 0, 1>(Mask{0, 0, -1, -1});
+    exchange.template operator()<0, 2, 1, 3>(Mask{0, 0, -1, 0});
+  }
+}
+
+// Unscale for one problem side by side: whether its roots were unscaled.
+template <int N>
+[[gnu::always_inline]] inline bool UnscaleSideBySide(lanes::Real s, Lanes& w, lanes::Real& radii) {
+  Lanes value[1] = {w};
+  lanes::Real radius[1] = {radii};
+  if (!EveryRoot<N>(Unscale<1>(s, value, radius))) return false;
+  w = value[0];
+  radii = radius[0];
+  return true;
+}
+#endif
 
 // The polygon edge's circle and root for a root: its edge's slope, whether the edge is its own,
 // the scale exponent, the edge's coefficients b_r and b_(r+1), the unit point of its circle and
@@ -832,12 +979,18 @@ template <int N, bool kSideBySide = false>
     Real side_radii;
     const bool proved = on_axis ? ProveRadiiSideBySide<N, true>(one, roots, side_radii)
                                 : ProveRadiiSideBySide<N, false>(one, roots, side_radii);
-    if (!proved) ok = Mask{};
+    bool certified = proved && DisjointSideBySide<N>(roots, side_radii);
+    if (real[0] != 0) certified &= SettleRealSideBySide<N>(roots, side_radii);
+    SortSideBySide<N>(roots, side_radii);
+    const bool unscaled = UnscaleSideBySide<N>(one.s, roots, side_radii);
 #pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
-      w[i] = {Splat(roots.re[i]), Splat(roots.im[i])};
-      radii[i] = Splat(side_radii[i]);
+      d.Put(d.d.w[i], {Splat(roots.re[i]), Splat(roots.im[i])});
+      d.Put(d.d.radii[i], Splat(side_radii[i]));
     }
+    d.Put(d.d.unscaled, unscaled ? ~Mask{} : Mask{});
+    d.Put(d.d.certified, certified ? ok : Mask{});
+    return;
   } else
 #endif
   {
@@ -853,7 +1006,7 @@ template <int N, bool kSideBySide = false>
   // Most batches are all real or all complex: the complex ones skip the work.
   if (Any(real)) ok &= SettleReal<N>(real, w, radii);
   Sort<N>(w, radii);
-  d.Put(d.d.unscaled, Unscale<N>(p, w, radii));
+  d.Put(d.d.unscaled, Unscale<N>(p.s, w, radii));
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     d.Put(d.d.w[i], w[i]);
@@ -883,6 +1036,12 @@ template <int N>
 void SolveOne(LaneData& d) {
   using namespace lanes;
   const View chunk{d, 0};
+  // Lane 0's coefficients in every lane, each written as one vector: reading a vector across the
+  // caller's separate stores of its lanes would wait for all of them to reach the cache.
+#pragma GCC unroll 5
+  for (int k = 0; k <= N; ++k) {
+    chunk.Put(d.coefficients[k], {Splat(d.coefficients[k].re[0]), Splat(d.coefficients[k].im[0])});
+  }
   const Prepared<N> prepared = PrepareScaled<N>(chunk);
   const ScaledLanes<N>& p = prepared.p;
   // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating

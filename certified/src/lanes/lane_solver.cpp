@@ -13,8 +13,8 @@ using Kernel = void (*)(LaneData*, int, int, int);
 // The variants this processor runs, chosen on first use (a caller's global initialiser may
 // solve before this file's globals are set): the widest for many rows; for a few, whose one
 // chunk takes as long in any width, AVX2, which also solves a problem alone with its roots side
-// by side (one random real quartic in 0.54 to 0.58 µs, beside 1.14 to 1.38 µs with AVX-512 and
-// 1.83 to 2.04 µs with SSE2, on a 2-core AMD EPYC).
+// by side (one random real quartic in 0.49 µs, beside 1.30 to 1.33 µs with AVX-512 and 1.97 to
+// 2.15 µs with SSE2, on a 2-core AMD EPYC).
 struct Kernels {
   Kernel widest;
   Kernel narrow;
