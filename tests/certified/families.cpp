@@ -26,17 +26,6 @@ double Spread(Random& random) { return std::pow(10.0, Uniform(random, -6, 6)); }
 // A multiple of 1/16 in [-4, 4]: products of four of them are exact in double.
 double Dyadic(Random& random) { return std::uniform_int_distribution<int>(-64, 64)(random) / 16.0; }
 
-// Coefficients of prod (z - root), lowest first, in complex double arithmetic.
-std::vector<Complex> FromRoots(std::span<const Complex> roots) {
-  std::vector<Complex> c{1};
-  for (const Complex root : roots) {
-    c.push_back(0);
-    for (std::size_t k = c.size() - 1; k > 0; --k) c[k] = c[k - 1] - root * c[k];
-    c[0] = -root * c[0];
-  }
-  return c;
-}
-
 // The same for real roots and conjugate pairs (a pair given by its member with Im > 0), in
 // real arithmetic, so that the coefficients are exactly real.
 std::vector<Complex> FromRealFactors(std::span<const double> reals,
@@ -172,6 +161,16 @@ const std::array kFamilies{
 };
 
 }  // namespace
+
+std::vector<Complex> FromRoots(std::span<const Complex> roots) {
+  std::vector<Complex> c{1};
+  for (const Complex root : roots) {
+    c.push_back(0);
+    for (std::size_t k = c.size() - 1; k > 0; --k) c[k] = c[k - 1] - root * c[k];
+    c[0] = -root * c[0];
+  }
+  return c;
+}
 
 std::span<const Family> Families() { return kFamilies; }
 

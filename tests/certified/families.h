@@ -27,6 +27,9 @@ struct Family {
 
 std::span<const Family> Families();
 
+// Coefficients of prod (z - root), lowest first, in complex double arithmetic.
+std::vector<std::complex<double>> FromRoots(std::span<const std::complex<double>> roots);
+
 // The family's first `count` equations, the same on every run.
 std::vector<Equation> MakeEquations(const Family& family, int count);
 

@@ -16,11 +16,14 @@
 #include <span>
 #include <vector>
 
+#include "families.h"
 #include "inclusion.h"
 #include "lanes/lane_solver.h"
 
 namespace kalvo::certified {
 namespace {
+
+using kalvo::testing::FromRoots;
 
 using Kernel = void (*)(LaneData*, int, int, int);
 
@@ -34,16 +37,6 @@ std::vector<Variant> Variants() {
   return {{"baseline", SolveLaneDataBaseline, true},
           {"v3", SolveLaneDataV3, ProcessorRunsV3()},
           {"v4", SolveLaneDataV4, ProcessorRunsV4()}};
-}
-
-// The coefficients of prod (z - root), lowest first.
-std::vector<Complex> FromRoots(std::span<const Complex> roots) {
-  std::vector<Complex> c{1};
-  for (const Complex root : roots) {
-    c.insert(c.begin(), 0);
-    for (std::size_t k = 0; k + 1 < c.size(); ++k) c[k] -= root * c[k + 1];
-  }
-  return c;
 }
 
 // n roots a thousandth of their size apart, centre + k·spacing: the sweeps stop at their
@@ -65,7 +58,9 @@ std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
   for (int r = 0; r < count; ++r) {
     std::vector<Complex> c(n + 1);
     const bool real = r % 4 == 0;
-    for (Complex& z : c) z = {part(random), real ? 0 : part(random)};
+    // Half the real rows with imaginary parts -0, which every path must carry as the batch does.
+    const double zero = r % 8 == 0 ? -0.0 : 0.0;
+    for (Complex& z : c) z = {part(random), real ? zero : part(random)};
     switch (r % 7) {
       case 3: c[0] *= 1e-24; break;  // small roots
       case 5:

@@ -25,7 +25,8 @@ struct Lanes {
   Real im;
 };
 
-KALVO_LANES Real Splat(double x) { return Real{} + x; }
+// x - 0 rather than 0 + x, which would turn -0 into +0 (the sign a lane's results may show).
+KALVO_LANES Real Splat(double x) { return x - Real{}; }
 
 // a where m is set, else b: by bits, as GCC lowers a vector ?: lane by lane with branches.
 KALVO_LANES Real Select(Mask m, Real a, Real b) {
