@@ -256,21 +256,25 @@ template <int N>
   return (AccurateRealValue<N>(p, x) * derivative) / (derivative * derivative);
 }
 
-// Points and corrections as complex lanes, or as real ones on the axis.
+// Points and corrections as complex lanes, or as real ones on the axis. Inlined as every helper
+// here: an out-of-line call may throw as far as the compiler knows, which under the sanitizers
+// gives the object an exception-handling symbol beside its entry point.
 template <int N, bool kOnAxis>
 struct NewtonOn {
   using Point = Lanes;
-  static Lanes Correction(const ScaledLanes<N>& p, Lanes w) { return NewtonCorrection<N>(p, w); }
-  static lanes::Real Norm(Lanes z) { return lanes::Norm(z); }
+  [[gnu::always_inline]] static Lanes Correction(const ScaledLanes<N>& p, Lanes w) {
+    return NewtonCorrection<N>(p, w);
+  }
+  [[gnu::always_inline]] static lanes::Real Norm(Lanes z) { return lanes::Norm(z); }
 };
 
 template <int N>
 struct NewtonOn<N, true> {
   using Point = lanes::Real;
-  static lanes::Real Correction(const ScaledLanes<N>& p, lanes::Real x) {
+  [[gnu::always_inline]] static lanes::Real Correction(const ScaledLanes<N>& p, lanes::Real x) {
     return RealNewtonCorrection<N>(p, x);
   }
-  static lanes::Real Norm(lanes::Real x) { return x * x; }
+  [[gnu::always_inline]] static lanes::Real Norm(lanes::Real x) { return x * x; }
 };
 
 // Rounding noise limits the sweeps' steps; one Newton step on the accurate value brings a root to
