@@ -414,6 +414,25 @@ template <int N, int P>
   if constexpr (N == 4 && P == 2) return __builtin_shufflevector(x, x, 3, 3, 3, 2);
 }
 
+// f.template operator()<P>() for each partner P of a root.
+template <int N, typename F>
+[[gnu::always_inline]] inline void EachPartner(F&& f) {
+  f.template operator()<0>();
+  if constexpr (N >= 3) f.template operator()<1>();
+  if constexpr (N >= 4) f.template operator()<2>();
+}
+
+template <int N, int P>
+[[gnu::always_inline]] inline Lanes PartnerOf(Lanes z) {
+  return {Partner<N, P>(z.re), Partner<N, P>(z.im)};
+}
+
+// Whether the lanes of the roots all hold m.
+template <int N>
+[[gnu::always_inline]] inline bool EveryRoot(lanes::Mask m) {
+  return !lanes::Any(~(m | PastTheDegree<N>()));
+}
+
 template <int N>
 [[gnu::always_inline]] inline void SweepSideBySide(const Lanes (&b)[N + 1], Lanes& w, Mask& done) {
   using namespace lanes;
@@ -421,14 +440,11 @@ template <int N>
   Lanes derivative;
   Horner<N>(b, w, v, derivative);
   Lanes sum = {Splat(0), Splat(0)};
-  const auto add_partner = [&]<int P>() {
-    const Lanes difference = w - Lanes{Partner<N, P>(w.re), Partner<N, P>(w.im)};
+  EachPartner<N>([&]<int P>() {
+    const Lanes difference = w - PartnerOf<N, P>(w);
     const Real scale = 1 / Norm(difference);
     sum = sum + Lanes{difference.re * scale, -difference.im * scale};
-  };
-  add_partner.template operator()<0>();
-  if constexpr (N >= 3) add_partner.template operator()<1>();
-  if constexpr (N >= 4) add_partner.template operator()<2>();
+  });
   const Lanes correction = Div(v, derivative - Mul(v, sum));
   const Mask step = ~done & IsFinite(correction);
   w = Select(step, w - correction, w);
@@ -557,17 +573,13 @@ template <int N, bool kOnAxis>
   Mask ok = ~Mask{};
   Mask in_range;
   Real denominator = RoundDown(ProofMagnitude<kOnAxis>(p.b[N], in_range));
-  const auto times_partner = [&]<int P>() {
-    const Lanes partner = {Partner<N, P>(w.re), Partner<N, P>(w.im)};
-    const Real distance = RoundDown(ProofMagnitude<kOnAxis>(w - partner, in_range));
+  EachPartner<N>([&]<int P>() {
+    const Real distance = RoundDown(ProofMagnitude<kOnAxis>(w - PartnerOf<N, P>(w), in_range));
     ok &= in_range & InDistanceRange(distance);
     denominator *= distance;
-  };
-  times_partner.template operator()<0>();
-  if constexpr (N >= 3) times_partner.template operator()<1>();
-  if constexpr (N >= 4) times_partner.template operator()<2>();
+  });
   radii = RootRadius<N, kOnAxis>(p, w, denominator, ok);
-  return !Any(~(ok | PastTheDegree<N>()));
+  return EveryRoot<N>(ok);
 }
 #endif
 
@@ -735,25 +747,6 @@ template <int N>
 template <int N, int P>
 [[gnu::always_inline]] inline lanes::Mask PartnerIndex() {
   return __builtin_convertvector(Partner<N, P>(lanes::Real{0, 1, 2, 3}), lanes::Mask);
-}
-
-// f.template operator()<P>() for each partner P of a root.
-template <int N, typename F>
-[[gnu::always_inline]] inline void EachPartner(F&& f) {
-  f.template operator()<0>();
-  if constexpr (N >= 3) f.template operator()<1>();
-  if constexpr (N >= 4) f.template operator()<2>();
-}
-
-template <int N, int P>
-[[gnu::always_inline]] inline Lanes PartnerOf(Lanes z) {
-  return {Partner<N, P>(z.re), Partner<N, P>(z.im)};
-}
-
-// Whether the lanes of the roots all hold m.
-template <int N>
-[[gnu::always_inline]] inline bool EveryRoot(lanes::Mask m) {
-  return !lanes::Any(~(m | PastTheDegree<N>()));
 }
 
 // Bit k for lane k where m is set.
