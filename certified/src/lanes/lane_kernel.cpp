@@ -472,19 +472,6 @@ template <int N>
   return roots;
 }
 
-// Problem 0's polynomial in every lane.
-template <int N>
-[[gnu::always_inline]] inline ScaledLanes<N> Broadcast(const ScaledLanes<N>& p) {
-  using namespace lanes;
-  ScaledLanes<N> one;
-#pragma GCC unroll 5
-  for (int k = 0; k <= N; ++k) {
-    one.b[k] = {Splat(p.b[k].re[0]), Splat(p.b[k].im[0])};
-    one.magnitudes[k] = Splat(p.magnitudes[k][0]);
-  }
-  one.s = Splat(p.s[0]);
-  return one;
-}
 #endif
 
 // |z| for the proof; kOnAxis: z real, where √(x²) is |x| wherever x² is normal (elsewhere the
@@ -968,18 +955,17 @@ template <int N, bool kSideBySide = false>
   Real radii[N];
 #if KALVO_LANE_WIDTH == 4
   if constexpr (kSideBySide) {
-    const ScaledLanes<N> one = Broadcast<N>(p);
     Lanes roots = SideBySide<N>(w);
-    const Mask settled = on_axis ? FinishingSteps<N, true>(one, roots.re, converged, ~converged)
-                                 : FinishingSteps<N, false>(one, roots, converged, ~converged);
+    const Mask settled = on_axis ? FinishingSteps<N, true>(p, roots.re, converged, ~converged)
+                                 : FinishingSteps<N, false>(p, roots, converged, ~converged);
     if (Any(~settled)) ok = Mask{};
     Real side_radii;
-    const bool proved = on_axis ? ProveRadiiSideBySide<N, true>(one, roots, side_radii)
-                                : ProveRadiiSideBySide<N, false>(one, roots, side_radii);
+    const bool proved = on_axis ? ProveRadiiSideBySide<N, true>(p, roots, side_radii)
+                                : ProveRadiiSideBySide<N, false>(p, roots, side_radii);
     bool certified = proved && DisjointSideBySide<N>(roots, side_radii);
     if (real[0] != 0) certified &= SettleRealSideBySide<N>(roots, side_radii);
     SortSideBySide<N>(roots, side_radii);
-    const bool unscaled = UnscaleSideBySide<N>(one.s, roots, side_radii);
+    const bool unscaled = UnscaleSideBySide<N>(p.s, roots, side_radii);
 #pragma GCC unroll 5
     for (int i = 0; i < N; ++i) {
       d.Put(d.d.w[i], {Splat(roots.re[i]), Splat(roots.im[i])});
@@ -1033,8 +1019,9 @@ template <int N>
 void SolveOne(LaneData& d) {
   using namespace lanes;
   const View chunk{d, 0};
-  // Lane 0's coefficients in every lane, each written as one vector: reading a vector across the
-  // caller's separate stores of its lanes would wait for all of them to reach the cache.
+  // Lane 0's coefficients in every lane, each written as one vector (reading a vector across the
+  // caller's separate stores of its lanes would wait for all of them to reach the cache): from
+  // here on every lane holds the same scaled polynomial.
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) {
     chunk.Put(d.coefficients[k], {Splat(d.coefficients[k].re[0]), Splat(d.coefficients[k].im[0])});
@@ -1058,10 +1045,9 @@ void SolveOne(LaneData& d) {
        {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
         by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
        by_root([](int r) { return kTurn[r % 2 + 1]; })});
-  const ScaledLanes<N> one = Broadcast<N>(p);
   // As among problems: a first round, then one more with every root moving again.
-  const bool converged = ConvergeSideBySide<N>(one.b, roots, kFirstSweeps) ||
-                         ConvergeSideBySide<N>(one.b, roots, kMaxSweeps - kFirstSweeps);
+  const bool converged = ConvergeSideBySide<N>(p.b, roots, kFirstSweeps) ||
+                         ConvergeSideBySide<N>(p.b, roots, kMaxSweeps - kFirstSweeps);
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) chunk.Put(d.w[i], {Splat(roots.re[i]), Splat(roots.im[i])});
   chunk.Put(d.converged, converged ? ~Mask{} : Mask{});
