@@ -6,6 +6,7 @@
 
 #include "closed_form.h"
 #include "inclusion.h"
+#include "taylor.h"
 
 namespace kalvo::certified {
 namespace {
@@ -16,34 +17,95 @@ constexpr int kMaxSweeps = 40;
 // closed form leaves a near-multiple root about sqrt(u) apart at best.
 constexpr double kCoincident = 0x1p-16;
 
+// Sums of absolute parts: within a factor sqrt(2) of the moduli, and cheap.
+double SizeOf(Complex z) { return std::abs(z.real()) + std::abs(z.imag()); }
+
+// Whether two approximations are near-coincident, or conjugates near the real axis.
+bool Coincident(Complex a, Complex b) {
+  const double size = std::max({SizeOf(a), SizeOf(b), 0x1p-900});
+  return SizeOf(a - b) <= kCoincident * size ||
+         (a == std::conj(b) && a.imag() != 0 && std::abs(a.imag()) <= kCoincident * size);
+}
+
+// A group of m near-coincident approximations that is an m-fold root as far as rounding lets
+// one tell, even at twice the working precision (where it is not, the clusters' refinement
+// separates its roots from points polished among them), about which Aberth's steps shrink only linearly, goes evenly onto a circle of the
+// rounding noise's radius about that root, found fast as a simple root of p's (m-1)-th
+// derivative, at angles that break the symmetry about the real axis. Clusters wider than the
+// noise are left to the spreading below: from a circle about them the pessimistic noise test
+// would stop the steps at once, far from their roots. Which approximations it placed.
+std::array<bool, 4> PlaceMultipleRoots(const Polynomial& p, std::span<Complex> w) {
+  const int n = static_cast<int>(w.size());
+  std::array<int, 4> group{0, 1, 2, 3};
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      if (!Coincident(w[i], w[j])) continue;
+      const int from = group[j];
+      for (int k = 0; k < n; ++k) {
+        if (group[k] == from) group[k] = group[i];
+      }
+    }
+  }
+  std::array<bool, 4> placed{};
+  for (int leader = 0; leader < n; ++leader) {
+    int m = 0;
+    Complex sum = 0;
+    double size = 0x1p-900;
+    for (int i = 0; i < n; ++i) {
+      if (group[i] != leader) continue;
+      ++m;
+      sum += w[i];
+      size = std::max(size, SizeOf(w[i]));
+    }
+    if (m < 2) continue;
+    const double widest = kCoincident * size;
+    const Complex centre = MultipleRootNear(p, sum / static_cast<double>(m), m, widest);
+    const ClusterSize cluster = MeasureCluster(p, centre, m);
+    if (!(cluster.radius <= 2 * cluster.noise_radius) || !MultipleToTwicePrecision(p, centre)) {
+      continue;
+    }
+    // An eighth of the measured radius, which bounds the noise generously, leaves the members'
+    // residuals within the bound of their evaluation's rounding, so that the first sweep stops
+    // them; never closer than a few units of their size, so that they stay apart.
+    const double offset = std::clamp(cluster.radius / 8, 16 * kUnitRoundoff * size, widest);
+    for (int i = 0, k = 0; i < n; ++i) {
+      if (group[i] != leader) continue;
+      w[i] = centre + std::polar(offset, std::numbers::pi * (0.25 + 2.0 * k++ / m));
+      placed[i] = true;
+    }
+  }
+  return placed;
+}
+
 // Aberth cannot pull equal approximations apart, nor turn real or conjugate approximations
-// of a real polynomial into anything else: spread such near-coincident ones on a small
-// circle, at an angle that breaks the symmetry about the real axis.
-void SpreadCoincident(std::span<Complex> w) {
+// of a real polynomial into anything else: multiple roots aside, spread such near-coincident
+// ones on a small circle, at an angle that breaks the symmetry about the real axis. Which
+// approximations it placed on a multiple root's circle.
+std::array<bool, 4> SpreadCoincident(const Polynomial& p, std::span<Complex> w) {
+  const std::array<bool, 4> placed = PlaceMultipleRoots(p, w);
   const Complex direction = std::polar(1.0, std::numbers::pi / 4);
   for (std::size_t i = 0; i < w.size(); ++i) {
     for (std::size_t j = i + 1; j < w.size(); ++j) {
-      // Sums of absolute parts: within a factor sqrt(2) of the moduli, and cheap.
-      const auto size_of = [](Complex z) { return std::abs(z.real()) + std::abs(z.imag()); };
-      const double size = std::max({size_of(w[i]), size_of(w[j]), 0x1p-900});
-      const bool coincident = size_of(w[i] - w[j]) <= kCoincident * size;
-      const bool conjugate = w[i] == std::conj(w[j]) && w[i].imag() != 0 &&
-                             std::abs(w[i].imag()) <= kCoincident * size;
-      if (!coincident && !conjugate) continue;
+      if (placed[i] || placed[j] || !Coincident(w[i], w[j])) continue;
+      const double size = std::max({SizeOf(w[i]), SizeOf(w[j]), 0x1p-900});
       const Complex centre = 0.5 * (w[i] + w[j]);
       const double offset = std::max(0.5 * Magnitude(w[i] - w[j]), kCoincident * size);
       w[i] = centre + offset * direction;
       w[j] = centre - offset * direction;
     }
   }
+  return placed;
 }
 
 // For a real polynomial, real approximations stay real under Aberth's steps and conjugate
 // ones conjugate, whatever the roots: turn those that have not converged off the symmetry.
-void BreakSymmetry(std::span<Complex> w, std::span<const bool> converged) {
+// Those placed on a cluster's circle are off it already, and turned about the origin they would
+// land |w|/1024 away from a cluster perhaps far smaller.
+void BreakSymmetry(std::span<Complex> w, std::span<const bool> converged,
+                   const std::array<bool, 4>& placed) {
   const Complex turn = std::polar(1.0, 0x1p-10);
   for (std::size_t i = 0; i < w.size(); ++i) {
-    if (!converged[i]) w[i] = Mul(w[i], turn);
+    if (!converged[i] && !placed[i]) w[i] = Mul(w[i], turn);
   }
 }
 
@@ -147,17 +209,25 @@ Evaluated Polish(const Polynomial& p, std::span<Complex> w, int zeros_below) {
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (!IsFinite(w[i])) w[i] = std::polar(1.0, 1.0 + static_cast<double>(i));
   }
-  SpreadCoincident(w);
+  std::array<bool, 4> placed = SpreadCoincident(p, w);
   std::array<bool, 4> converged_storage{};
   const std::span<bool> converged(converged_storage.data(), w.size());
   Evaluated evaluated;
-  if (Sweep(p, w, zeros_below, converged, evaluated)) return evaluated;
-  if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
-    ResolveQuotient(std::span(p.coefficients.data() + zeros_below, w.size() + 1), w, converged);
-    SpreadCoincident(w);
+  if (Sweep(p, w, zeros_below, converged, evaluated)) {
+    if (std::find(placed.begin(), placed.end(), true) == placed.end()) return evaluated;
+    // Members placed about a multiple root stop at once; the others take their steps from
+    // where the first sweep left them, and end evaluated there, as beside a cluster that took
+    // more sweeps.
+    std::copy_n(placed.begin(), w.size(), converged.begin());
+  } else {
+    if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
+      ResolveQuotient(std::span(p.coefficients.data() + zeros_below, w.size() + 1), w,
+                      converged);
+      placed = SpreadCoincident(p, w);
+    }
+    if (p.real) BreakSymmetry(w, converged, placed);
+    std::fill(converged.begin(), converged.end(), false);
   }
-  if (p.real) BreakSymmetry(w, converged);
-  std::fill(converged.begin(), converged.end(), false);
   for (int sweep = 1; sweep < kMaxSweeps && !Sweep(p, w, zeros_below, converged, evaluated);
        ++sweep) {
   }

@@ -8,68 +8,10 @@
 #include "compensated.h"
 #include "inclusion.h"
 #include "real_coefficients.h"
+#include "taylor.h"
 
 namespace kalvo::certified {
 namespace {
-
-struct ClusterSize {
-  double radius;        // about the distance from c of the m roots nearest to c; +inf when
-                        // the m-th Taylor coefficient is not clearly nonzero
-  double noise_radius;  // the part of it that rounding alone could make
-};
-
-// The Taylor coefficients t_k of p at c and the scale of their rounding errors,
-// sum_j binom(j, k)|b_j||c|^(j-k), both by repeated synthetic division by (w - c).
-struct Taylor {
-  std::array<Complex, 5> t;
-  std::array<double, 5> scale;
-};
-
-Taylor TaylorAt(const Polynomial& p, Complex c) {
-  Taylor taylor{p.coefficients, p.magnitudes};
-  const double c_magnitude = Magnitude(c);
-  for (int k = 0; k < p.degree; ++k) {
-    for (int j = p.degree - 1; j >= k; --j) {
-      taylor.t[j] = taylor.t[j] + Mul(c, taylor.t[j + 1]);
-      taylor.scale[j] = taylor.scale[j] + c_magnitude * taylor.scale[j + 1];
-    }
-  }
-  return taylor;
-}
-
-// A cluster of m roots stands for an m-fold root, a simple root of p's (m-1)-th derivative:
-// Newton's method on that from the centroid finds it far more accurately than the centroid of
-// points polished to within the rounding noise, which scatter around it. Stays within reach.
-Complex RefineCentre(const Polynomial& p, Complex centroid, int m, double reach) {
-  constexpr int kMaxSteps = 8;
-  Complex c = centroid;
-  for (int step = 0; step < kMaxSteps; ++step) {
-    const Taylor taylor = TaylorAt(p, c);
-    // p^(m-1)(c) / p^(m)(c) = t_(m-1) / (m·t_m).
-    const Complex delta = Div(taylor.t[m - 1], static_cast<double>(m) * taylor.t[m]);
-    if (!IsFinite(delta)) break;
-    c -= delta;
-    if (Magnitude(delta) <= 4 * kUnitRoundoff * Magnitude(c)) break;
-  }
-  return IsFinite(c) && Magnitude(c - centroid) <= reach ? c : centroid;
-}
-
-// From the Taylor coefficients of p at c and their rounding errors.
-ClusterSize MeasureCluster(const Polynomial& p, Complex c, int m) {
-  const Taylor taylor = TaylorAt(p, c);
-  const double error_factor = 8 * (p.degree + 1) * kUnitRoundoff;
-  const double lead = Magnitude(taylor.t[m]) - error_factor * taylor.scale[m];
-  if (!(lead > 0)) return {INFINITY, INFINITY};
-  ClusterSize size{0, 0};
-  for (int k = 0; k < m; ++k) {
-    const double noise = error_factor * taylor.scale[k] + p.coefficient_error;
-    const double root = 1.0 / (m - k);
-    size.radius =
-        std::max(size.radius, 2 * std::pow((Magnitude(taylor.t[k]) + noise) / lead, root));
-    size.noise_radius = std::max(size.noise_radius, 2 * std::pow(noise / lead, root));
-  }
-  return size;
-}
 
 // Approximations with their proved radii, all n of them: one configuration of the proof.
 struct Discs {
@@ -111,7 +53,7 @@ Discs OnCircles(const Polynomial& p, const Discs& base, std::span<const Complex>
       placed[leader] = base.w[leader];
       continue;
     }
-    const Complex c = RefineCentre(p, sum / static_cast<double>(m), m, largest);
+    const Complex c = MultipleRootNear(p, sum / static_cast<double>(m), m, largest);
     const ClusterSize size = MeasureCluster(p, c, m);
     double circle = size.radius;
     // Within the rounding noise the cluster is a multiple root as far as double can tell:
@@ -201,16 +143,6 @@ Discs Refined(const Polynomial& p, const Discs& polished, std::span<const bool> 
   }
   refined.radii = InclusionRadii(p, std::span<const Complex>(z.data(), n));
   return refined;
-}
-
-// Whether p is down to the rounding noise of the accurate evaluation at c, about
-// u²·sum |b_k| |c|^k: a multiple root there as far as twice the working precision can tell.
-bool MultipleToTwicePrecision(const Polynomial& p, Complex c) {
-  const double c_magnitude = Magnitude(c);
-  double scale = 0;
-  for (int k = p.degree; k >= 0; --k) scale = scale * c_magnitude + p.magnitudes[k];
-  return Magnitude(EvaluateAccurately(p, c, false).value) <=
-         0x1p10 * kUnitRoundoff * kUnitRoundoff * scale;
 }
 
 // Stalled members of one group whose refined points lie within reach of each other: what is

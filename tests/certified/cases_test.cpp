@@ -47,6 +47,19 @@ const HardCase kHardCases[] = {
      {76.042236328125, 103.007568359375, 52.32421875, 11.8125, 1},
      {-3, -2.9375, -2.9375, -2.9375},
      1e-12},
+    // Exact double roots beside simple ones: the multiple root placed about its centre by the
+    // polishing, the simple roots still polished to their own doubles.
+    {"real double root beside two simple ones",
+     {0.0025634765625, -0.067626953125, 0.19921875, 3.5625, 1},
+     {-3.5, -0.1875, 0.0625, 0.0625},
+     1e-15},
+    {"complex double root beside two simple ones",
+     {Complex(-0.13631165027618408, -0.18471086025238037),
+      Complex(-0.13791656494140625, -0.8353118896484375), Complex(0.437744140625, -1.749267578125),
+      Complex(1.5625, -1.390625), 1},
+     {Complex(-0.203125, 0.703125), Complex(-0.203125, 0.703125), Complex(-0.359375, -0.34375),
+      Complex(-0.796875, 0.328125)},
+     1e-15},
     {"roots 1e9, 1e6, 1e3, 1",
      {1e18, -1.001001001e18, 1.001001001e15, -1.001001001e9, 1},
      {},
@@ -76,6 +89,10 @@ const HardCase kHardCases[] = {
 const HardCase kLowDegreeCases[] = {
     {"double root", {1, -2, 1}, {1, 1}, 1e-7},
     {"double root beside a simple one", {-2, 5, -4, 1}, {1, 1, 2}, 1e-7},
+    {"double root 3.875 from a simple one",
+     {8.089599609375, 3.12109375, -4.9375, 1},
+     {-0.9375, 2.9375, 2.9375},
+     1e-15},
     // (z - 1)^2 - 2^-52 and (z - 1)^2 + 2^-52, 2^-40: b^2 - 4ac is all rounding noise unless
     // its products are kept exactly.
     {"real roots 2^-25 apart, both doubles", {1 - 0x1p-52, -2, 1}, {1 - 0x1p-26, 1 + 0x1p-26}, 0},
