@@ -27,13 +27,12 @@ bool Coincident(Complex a, Complex b) {
          (a == std::conj(b) && a.imag() != 0 && std::abs(a.imag()) <= kCoincident * size);
 }
 
-// A group of m near-coincident approximations that is an m-fold root as far as rounding lets
-// one tell, even at twice the working precision (where it is not, the clusters' refinement
-// separates its roots from points polished among them), about which Aberth's steps shrink only linearly, goes evenly onto a circle of the
-// rounding noise's radius about that root, found fast as a simple root of p's (m-1)-th
-// derivative, at angles that break the symmetry about the real axis. Clusters wider than the
-// noise are left to the spreading below: from a circle about them the pessimistic noise test
-// would stop the steps at once, far from their roots. Which approximations it placed.
+// About an m-fold root Aberth's steps shrink only linearly. A group of m near-coincident
+// approximations that is one as far as rounding lets one tell, even at twice the working
+// precision, goes evenly onto a circle of about the rounding noise's radius about it, found fast
+// as a simple root of p's (m-1)-th derivative, at angles that break the symmetry about the real
+// axis. Not a cluster wider than that noise: on a circle about it the pessimistic noise test would
+// stop the steps at once, far from its roots. Which approximations it placed.
 std::array<bool, 4> PlaceMultipleRoots(const Polynomial& p, std::span<Complex> w) {
   const int n = static_cast<int>(w.size());
   std::array<int, 4> group{0, 1, 2, 3};
@@ -221,8 +220,7 @@ Evaluated Polish(const Polynomial& p, std::span<Complex> w, int zeros_below) {
     std::copy_n(placed.begin(), w.size(), converged.begin());
   } else {
     if (std::find(converged.begin(), converged.end(), true) != converged.end()) {
-      ResolveQuotient(std::span(p.coefficients.data() + zeros_below, w.size() + 1), w,
-                      converged);
+      ResolveQuotient(std::span(p.coefficients.data() + zeros_below, w.size() + 1), w, converged);
       placed = SpreadCoincident(p, w);
     }
     if (p.real) BreakSymmetry(w, converged, placed);
