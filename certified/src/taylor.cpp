@@ -32,6 +32,13 @@ Complex MultipleRootNear(const Polynomial& p, Complex centroid, int m, double re
   return IsFinite(c) && Magnitude(c - centroid) <= reach ? c : centroid;
 }
 
+namespace {
+
+// x^(1/degree); for the first degree x itself, which pow would return exactly, without the call.
+double RootOf(double x, int degree) { return degree == 1 ? x : std::pow(x, 1.0 / degree); }
+
+}  // namespace
+
 ClusterSize MeasureCluster(const Polynomial& p, Complex c, int m) {
   const Taylor taylor = TaylorAt(p, c);
   const double error_factor = 8 * (p.degree + 1) * kUnitRoundoff;
@@ -40,10 +47,8 @@ ClusterSize MeasureCluster(const Polynomial& p, Complex c, int m) {
   ClusterSize size{0, 0};
   for (int k = 0; k < m; ++k) {
     const double noise = error_factor * taylor.scale[k] + p.coefficient_error;
-    const double root = 1.0 / (m - k);
-    size.radius =
-        std::max(size.radius, 2 * std::pow((Magnitude(taylor.t[k]) + noise) / lead, root));
-    size.noise_radius = std::max(size.noise_radius, 2 * std::pow(noise / lead, root));
+    size.radius = std::max(size.radius, 2 * RootOf((Magnitude(taylor.t[k]) + noise) / lead, m - k));
+    size.noise_radius = std::max(size.noise_radius, 2 * RootOf(noise / lead, m - k));
   }
   return size;
 }
