@@ -69,7 +69,9 @@ std::array<bool, 4> PlaceMultipleRoots(const Polynomial& p, std::span<Complex> w
     const double offset = std::clamp(cluster.radius / 8, 16 * kUnitRoundoff * size, widest);
     for (int i = 0, k = 0; i < n; ++i) {
       if (group[i] != leader) continue;
-      w[i] = centre + std::polar(offset, std::numbers::pi * (0.25 + 2.0 * k++ / m));
+      w[i] = centre + OnCircle(offset, m, k++, [](int points, int j) {
+               return std::numbers::pi * (0.25 + 2.0 * j / points);
+             });
       placed[i] = true;
     }
   }

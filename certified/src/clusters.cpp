@@ -77,7 +77,9 @@ Discs OnCircles(const Polynomial& p, const Discs& base, std::span<const Complex>
       multiple_member[i] = multiple;
       if (!worth) continue;
       // Symmetric about the real axis when the centre is real.
-      placed[i] = c + std::polar(circle, std::numbers::pi * (2 * k++ + 1) / m);
+      placed[i] = c + OnCircle(circle, m, k++, [](int points, int j) {
+                    return std::numbers::pi * (2 * j + 1) / points;
+                  });
       reported[i] = report_at.empty() ? c : report_at[i];
       moved[i] = true;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <complex>
 
 #include "polynomial.h"
 
@@ -16,6 +17,22 @@ struct Taylor {
 };
 
 Taylor TaylorAt(const Polynomial& p, Complex c);
+
+// std::polar(radius, angle(m, k)) for point k of m (at most 4) on a cluster's circle: each call
+// site's unit points are computed once, as std::polar computes them, so that the bits are the
+// same without a sine and a cosine on every call.
+template <typename Angle>
+Complex OnCircle(double radius, int m, int k, Angle angle) {
+  static const std::array<std::array<Complex, 4>, 5> units = [&] {
+    std::array<std::array<Complex, 4>, 5> u{};
+    for (int n = 1; n <= 4; ++n) {
+      for (int j = 0; j < n; ++j) u[n][j] = std::polar(1.0, angle(n, j));
+    }
+    return u;
+  }();
+  const Complex unit = units[m][k];
+  return {radius * unit.real(), radius * unit.imag()};
+}
 
 // A cluster of m roots stands for an m-fold root, a simple root of p's (m-1)-th derivative:
 // Newton's method on that from the centroid converges fast where Aberth's steps about an m-fold
