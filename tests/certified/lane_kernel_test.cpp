@@ -48,9 +48,10 @@ std::vector<Complex> Cluster(int n, Complex centre, Complex spacing) {
 }
 
 // Rows of degree n: random parts uniform in [-100, 100], every fourth row real, some with
-// roots 1e-6 to 1e6 apart, some with a double root, a cluster or a zero coefficient, so that
-// lanes take every path: certified, settled by Newton's steps, real settling, sent back to the
-// general solver.
+// roots 1e-6 to 1e6 apart, some with a double root, a cluster, a zero coefficient, two roots
+// 2^-26 of their size apart (a quadratic's b² - 4ac all cancelling), imaginary coefficients or
+// parts near 2^±600, so that lanes take every path: a quadratic's closed form or its fallback,
+// certified, settled by Newton's steps, real settling, sent back to the general solver.
 std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
   std::mt19937_64 random(seed);
   std::uniform_real_distribution<double> part(-100, 100);
@@ -61,7 +62,7 @@ std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
     // Half the real rows with imaginary parts -0, which every path must carry as the batch does.
     const double zero = r % 8 == 0 ? -0.0 : 0.0;
     for (Complex& z : c) z = {part(random), real ? zero : part(random)};
-    switch (r % 7) {
+    switch (r % 10) {
       case 3: c[0] *= 1e-24; break;  // small roots
       case 5:
         c = {1, -2, 1};
@@ -73,6 +74,19 @@ std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
         break;
       }
       case 6: c[1] = 0; break;
+      case 7: {
+        std::vector<Complex> roots(n);
+        for (Complex& root : roots) root = {part(random), real ? 0 : part(random)};
+        roots[1] = roots[0] * (1 + 0x1p-26);
+        c = FromRoots(roots);
+        break;
+      }
+      case 8:
+        for (Complex& z : c) z = {0, z.real()};
+        break;
+      case 9:
+        for (Complex& z : c) z *= r % 20 == 9 ? 0x1p600 : 0x1p-600;
+        break;
       default: break;
     }
     if (c[n] == Complex(0)) c[n] = 1;
@@ -282,6 +296,58 @@ TEST(LaneKernel, SettlesClustersTheSweepsLeaveAtTheirNoise) {
               << context << ": root " << root << " found at " << nearest->value;
           EXPECT_LE(std::abs(nearest->value - root), nearest->radius) << context;
         }
+      }
+    }
+  }
+}
+
+// Quadratics with roots 2^-30 to 2^-14 of their size apart, dyadic of few bits so that the
+// coefficients and roots are exact: the closed form keeps b² - 4ac's rounding errors, so the
+// lanes place each root on its double and prove a disc of a few units about it, alone or among
+// others, where a discriminant that lost them, or sweeps on the plain value, leave the roots
+// millions of units off and their discs meeting.
+TEST(LaneKernel, QuadraticsWithNearlyDoubleRootsComeApartTightly) {
+  std::mt19937_64 random(3);
+  std::uniform_int_distribution<int> numerator(-3000, 3000);
+  std::uniform_int_distribution<int> bits(14, 30);
+  std::vector<std::vector<Complex>> roots;
+  std::vector<std::vector<Complex>> rows;
+  for (int r = 0; r < 96; ++r) {
+    const double apart = std::ldexp(1.0, -bits(random));
+    const Complex root(std::ldexp(numerator(random) | 1, -10),
+                       r % 3 == 2 ? std::ldexp(numerator(random) | 1, -10) : 0);
+    switch (r % 3) {
+      case 0: roots.push_back({root, root + apart}); break;  // real
+      case 1: {
+        // A conjugate pair, its square exact where the pair lies at most 2^-24 off the axis.
+        const double off = std::max(apart, 0x1p-24);
+        roots.push_back({Complex(root.real(), -off), Complex(root.real(), off)});
+        break;
+      }
+      default: roots.push_back({root, root + Complex(apart, -apart)}); break;
+    }
+    rows.push_back(FromRoots(roots.back()));
+  }
+  std::vector<const Complex*> all;
+  for (const auto& row : rows) all.push_back(row.data());
+  for (std::size_t q = 0; q < rows.size(); ++q) {
+    for (const bool alone : {false, true}) {
+      const auto problems = alone ? std::span(all).subspan(q, 1) : std::span(all);
+      std::vector<CertifiedRoots> answers(problems.size());
+      std::vector<CertifiedRoots*> answer_places;
+      for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
+      const auto answered = std::make_unique<bool[]>(problems.size());
+      SolveLanes(2, problems, answer_places, std::span(answered.get(), problems.size()));
+      const std::size_t mine = alone ? 0 : q;
+      const auto context = ::testing::Message() << "roots " << roots[q][0] << " and " << roots[q][1]
+                                                << (alone ? ", alone" : "");
+      ASSERT_TRUE(answered[mine]) << context;
+      for (const Complex root : roots[q]) {
+        const auto& found = answers[mine].roots;
+        const auto& nearest =
+            std::abs(found[0].value - root) < std::abs(found[1].value - root) ? found[0] : found[1];
+        EXPECT_EQ(nearest.value, root) << context;
+        EXPECT_LE(nearest.radius, 0x1p-50 * std::abs(root)) << context;
       }
     }
   }
