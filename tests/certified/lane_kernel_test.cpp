@@ -12,6 +12,7 @@
 #include <complex>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -243,6 +244,29 @@ TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
   }
 }
 
+// Problem q's answer from the lanes, solved among all the problems or alone; nothing where they
+// left it to the general solver.
+std::optional<CertifiedRoots> LaneAnswer(int n, std::span<const Complex* const> all,
+                                         std::size_t q, bool alone) {
+  const auto problems = alone ? all.subspan(q, 1) : all;
+  std::vector<CertifiedRoots> answers(problems.size());
+  std::vector<CertifiedRoots*> answer_places;
+  for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
+  const auto answered = std::make_unique<bool[]>(problems.size());
+  SolveLanes(n, problems, answer_places, std::span(answered.get(), problems.size()));
+  const std::size_t mine = alone ? 0 : q;
+  if (!answered[mine]) return std::nullopt;
+  return answers[mine];
+}
+
+// The answer's root nearest `root`.
+const CertifiedRoot& Nearest(const CertifiedRoots& answer, Complex root) {
+  return *std::min_element(answer.roots.begin(), answer.roots.begin() + answer.count,
+                           [&](const auto& a, const auto& b) {
+                             return std::abs(a.value - root) < std::abs(b.value - root);
+                           });
+}
+
 // Clusters whose sweeps stop at their rounding noise: the lanes certify them, alone or among
 // others, each root to about a unit of its double, where points polished by plain evaluation
 // scatter a million times wider.
@@ -274,27 +298,17 @@ TEST(LaneKernel, SettlesClustersTheSweepsLeaveAtTheirNoise) {
     for (std::size_t q = 0; q < rows.size(); ++q) {
       // Among the others, then alone.
       for (const bool alone : {false, true}) {
-        const auto problems = alone ? std::span(all).subspan(q, 1) : std::span(all);
-        std::vector<CertifiedRoots> answers(problems.size());
-        std::vector<CertifiedRoots*> answer_places;
-        for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
-        const auto answered = std::make_unique<bool[]>(problems.size());
-        SolveLanes(n, problems, answer_places, std::span(answered.get(), problems.size()));
-        const std::size_t mine = alone ? 0 : q;
+        const auto answer = LaneAnswer(n, all, q, alone);
         const auto context = ::testing::Message()
                              << cases[q].name << ", degree " << n << (alone ? ", alone" : "");
-        EXPECT_TRUE(answered[mine]) << context;
-        if (!answered[mine]) continue;
+        EXPECT_TRUE(answer) << context;
+        if (!answer) continue;
         for (const Complex root : roots[q]) {
-          const auto& found = answers[mine].roots;
-          const auto nearest =
-              std::min_element(found.begin(), found.begin() + n, [&](const auto& a, const auto& b) {
-                return std::abs(a.value - root) < std::abs(b.value - root);
-              });
-          EXPECT_EQ(nearest->exponent, 0) << context;
-          EXPECT_LE(std::abs(nearest->value - root), 1e-13 * std::abs(root))
-              << context << ": root " << root << " found at " << nearest->value;
-          EXPECT_LE(std::abs(nearest->value - root), nearest->radius) << context;
+          const CertifiedRoot& nearest = Nearest(*answer, root);
+          EXPECT_EQ(nearest.exponent, 0) << context;
+          EXPECT_LE(std::abs(nearest.value - root), 1e-13 * std::abs(root))
+              << context << ": root " << root << " found at " << nearest.value;
+          EXPECT_LE(std::abs(nearest.value - root), nearest.radius) << context;
         }
       }
     }
@@ -332,20 +346,12 @@ TEST(LaneKernel, QuadraticsWithNearlyDoubleRootsComeApartTightly) {
   for (const auto& row : rows) all.push_back(row.data());
   for (std::size_t q = 0; q < rows.size(); ++q) {
     for (const bool alone : {false, true}) {
-      const auto problems = alone ? std::span(all).subspan(q, 1) : std::span(all);
-      std::vector<CertifiedRoots> answers(problems.size());
-      std::vector<CertifiedRoots*> answer_places;
-      for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
-      const auto answered = std::make_unique<bool[]>(problems.size());
-      SolveLanes(2, problems, answer_places, std::span(answered.get(), problems.size()));
-      const std::size_t mine = alone ? 0 : q;
+      const auto answer = LaneAnswer(2, all, q, alone);
       const auto context = ::testing::Message() << "roots " << roots[q][0] << " and " << roots[q][1]
                                                 << (alone ? ", alone" : "");
-      ASSERT_TRUE(answered[mine]) << context;
+      ASSERT_TRUE(answer) << context;
       for (const Complex root : roots[q]) {
-        const auto& found = answers[mine].roots;
-        const auto& nearest =
-            std::abs(found[0].value - root) < std::abs(found[1].value - root) ? found[0] : found[1];
+        const CertifiedRoot& nearest = Nearest(*answer, root);
         EXPECT_EQ(nearest.value, root) << context;
         EXPECT_LE(nearest.radius, 0x1p-50 * std::abs(root)) << context;
       }

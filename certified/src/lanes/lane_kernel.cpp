@@ -1,6 +1,7 @@
 // The lane solver's pipeline, for a block of problems of one degree, kWidth lanes at a time:
 //   Prepare   scale each polynomial exactly (as Scale) and start from the Newton polygon's
-//             circles; rows whose roots span more than one frame go to the general solver;
+//             circles, a quadratic from its closed form, converged already; rows whose roots
+//             span more than one frame go to the general solver;
 //   Converge  Aberth–Ehrlich sweeps, a first round for all, then more for the lanes still moving;
 //   Finish    one Newton step on the compensated value (a few more where the sweeps stopped
 //             short at a cluster's rounding noise), the inclusion radii (proof.h, as
