@@ -246,8 +246,8 @@ TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
 
 // Problem q's answer from the lanes, solved among all the problems or alone; nothing where they
 // left it to the general solver.
-std::optional<CertifiedRoots> LaneAnswer(int n, std::span<const Complex* const> all,
-                                         std::size_t q, bool alone) {
+std::optional<CertifiedRoots> LaneAnswer(int n, std::span<const Complex* const> all, std::size_t q,
+                                         bool alone) {
   const auto problems = alone ? all.subspan(q, 1) : all;
   std::vector<CertifiedRoots> answers(problems.size());
   std::vector<CertifiedRoots*> answer_places;

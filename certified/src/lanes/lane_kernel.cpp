@@ -892,9 +892,8 @@ struct StartEdge {
   const Lanes minus_4b0 = {-4 * p.b[0].re, -4 * p.b[0].im};
   const CompensatedStep<Real> product = StepExactly<Real>(
       {p.b[2].re, p.b[2].im}, Halves(minus_4b0.re), Halves(minus_4b0.im), {Splat(0), Splat(0)});
-  const CompensatedStep<Real> square =
-      StepExactly<Real>({p.b[1].re, p.b[1].im}, Halves(p.b[1].re), Halves(p.b[1].im),
-                        product.value);
+  const CompensatedStep<Real> square = StepExactly<Real>({p.b[1].re, p.b[1].im}, Halves(p.b[1].re),
+                                                         Halves(p.b[1].im), product.value);
   const Lanes discriminant = {square.value.re + (square.error.re + product.error.re),
                               square.value.im + (square.error.im + product.error.im)};
   Lanes s = SquareRoot(discriminant);
@@ -945,9 +944,9 @@ template <int N>
 #pragma GCC unroll 5
   for (int r = 0; r < N; ++r) {
     const Lanes unit = {Splat(Circle<N>::kUnit[r][0]), Splat(Circle<N>::kUnit[r][1])};
-    const Lanes polygon = StartingPoint({prepared.slope[r], prepared.alone[r], prepared.p.s,
-                                         prepared.p.b[r], prepared.p.b[r + 1], unit,
-                                         Splat(kTurn[r % 2 + 1])});
+    const Lanes polygon =
+        StartingPoint({prepared.slope[r], prepared.alone[r], prepared.p.s, prepared.p.b[r],
+                       prepared.p.b[r + 1], unit, Splat(kTurn[r % 2 + 1])});
     Lanes start = polygon;
     if constexpr (N == 2) start = Select(converged, closed_form[r], polygon);
     d.Put(d.d.w[r], start);
@@ -1062,40 +1061,42 @@ void SolveOne(LaneData& d) {
   }
   const Prepared<N> prepared = PrepareScaled<N>(chunk);
   const ScaledLanes<N>& p = prepared.p;
-  const auto finish = [&](Lanes roots, bool converged) {
-#pragma GCC unroll 5
-    for (int i = 0; i < N; ++i) chunk.Put(d.w[i], {Splat(roots.re[i]), Splat(roots.im[i])});
-    chunk.Put(d.converged, converged ? ~Mask{} : Mask{});
-    Finish<N, true>(chunk);
-  };
+  Lanes roots;
+  bool converged = false;
   if constexpr (N == 2) {
     // As Prepare: where the closed form is usable, root i in lane i goes on without sweeps.
     Lanes closed_form[2];
-    if (QuadraticRoots(p, closed_form)[0] != 0) {
-      return finish(Select(Mask{0, -1, 0, 0}, closed_form[1], closed_form[0]), true);
-    }
+    converged = QuadraticRoots(p, closed_form)[0] != 0;
+    roots = Select(Mask{0, -1, 0, 0}, closed_form[1], closed_form[0]);
   }
-  // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
-  // root 0's: the same operations as Prepare's for each root.
-  const auto by_root = [](auto value) {
-    Real x;
-    for (int i = 0; i < 4; ++i) x[i] = value(i < N ? i : 0);
-    return x;
-  };
-  Mask alone;
-  for (int i = 0; i < 4; ++i) alone[i] = prepared.alone[i < N ? i : 0][0];
-  Lanes roots = StartingPoint(
-      {by_root([&](int r) { return prepared.slope[r][0]; }), alone, Splat(p.s[0]),
-       {by_root([&](int r) { return p.b[r].re[0]; }), by_root([&](int r) { return p.b[r].im[0]; })},
-       {by_root([&](int r) { return p.b[r + 1].re[0]; }),
-        by_root([&](int r) { return p.b[r + 1].im[0]; })},
-       {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
-        by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
-       by_root([](int r) { return kTurn[r % 2 + 1]; })});
-  // As among problems: a first round, then one more with every root moving again.
-  const bool converged = ConvergeSideBySide<N>(p.b, roots, kFirstSweeps) ||
-                         ConvergeSideBySide<N>(p.b, roots, kMaxSweeps - kFirstSweeps);
-  finish(roots, converged);
+  if (!converged) {
+    // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
+    // root 0's: the same operations as Prepare's for each root.
+    const auto by_root = [](auto value) {
+      Real x;
+      for (int i = 0; i < 4; ++i) x[i] = value(i < N ? i : 0);
+      return x;
+    };
+    Mask alone;
+    for (int i = 0; i < 4; ++i) alone[i] = prepared.alone[i < N ? i : 0][0];
+    roots = StartingPoint({by_root([&](int r) { return prepared.slope[r][0]; }),
+                           alone,
+                           Splat(p.s[0]),
+                           {by_root([&](int r) { return p.b[r].re[0]; }),
+                            by_root([&](int r) { return p.b[r].im[0]; })},
+                           {by_root([&](int r) { return p.b[r + 1].re[0]; }),
+                            by_root([&](int r) { return p.b[r + 1].im[0]; })},
+                           {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
+                            by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
+                           by_root([](int r) { return kTurn[r % 2 + 1]; })});
+    // As among problems: a first round, then one more with every root moving again.
+    converged = ConvergeSideBySide<N>(p.b, roots, kFirstSweeps) ||
+                ConvergeSideBySide<N>(p.b, roots, kMaxSweeps - kFirstSweeps);
+  }
+#pragma GCC unroll 5
+  for (int i = 0; i < N; ++i) chunk.Put(d.w[i], {Splat(roots.re[i]), Splat(roots.im[i])});
+  chunk.Put(d.converged, converged ? ~Mask{} : Mask{});
+  Finish<N, true>(chunk);
 }
 #endif
 
