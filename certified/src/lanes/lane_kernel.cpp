@@ -381,7 +381,8 @@ template <int N>
   Lanes b[N + 1];
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) b[k] = d.Get(d.d.scaled[k]);
-  Mask all{};
+  // Quadratics that start from their closed form need no sweep at all.
+  Mask all = d.Get(d.d.converged);
   for (int sweep = 0; sweep < sweeps && Any(~all); ++sweep) {
     Sweep<N>(b, w, done);
     all = done[0];
