@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "families.h"
@@ -28,10 +29,13 @@ long double Median(std::vector<long double> v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // An argument keeps the families whose names contain it.
+  const std::string_view only = argc > 1 ? argv[1] : "";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a line per family as it is done
   std::printf("%-34s %-15s %10s %10s %s\n", "family", "solver", "median", "max", "notes");
   for (const auto& family : kalvo::testing::Families()) {
+    if (family.name.find(only) == std::string_view::npos) continue;
     std::map<std::string, std::vector<long double>> errors;
     std::vector<long double> radius_ratios;
     int broken = 0;

@@ -9,6 +9,7 @@
 #include <complex>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "families.h"
@@ -39,10 +40,13 @@ std::string Summary(std::vector<long double> ratios) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // An argument keeps the families whose names contain it.
+  const std::string_view only = argc > 1 ? argv[1] : "";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a line per family as it is done
   std::printf("radius/|root|, %d equations a family\n", kEquations);
   for (const auto& family : kalvo::testing::Families()) {
+    if (family.name.find(only) == std::string_view::npos) continue;
     const auto equations = kalvo::testing::MakeEquations(family, kEquations);
     std::vector<std::complex<double>> rows;
     const int length = static_cast<int>(equations.front().coefficients.size());

@@ -12,6 +12,7 @@
 #include <complex>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -48,9 +49,10 @@ std::vector<Complex> Cluster(int n, Complex centre, Complex spacing) {
 }
 
 // Rows of degree n: random parts uniform in [-100, 100], every fourth row real, some with
-// roots 1e-6 to 1e6 apart, some with a double root, a cluster or a zero coefficient, so that
-// lanes take every path: certified, settled by Newton's steps, real settling, sent back to the
-// general solver.
+// roots 1e-6 to 1e6 apart, some with a double root, a cluster, a zero coefficient, two roots
+// 2^-26 of their size apart (a quadratic's b² - 4ac all cancelling), imaginary coefficients or
+// parts near 2^±600, so that lanes take every path: a quadratic's closed form or its fallback,
+// certified, settled by Newton's steps, real settling, sent back to the general solver.
 std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
   std::mt19937_64 random(seed);
   std::uniform_real_distribution<double> part(-100, 100);
@@ -61,7 +63,7 @@ std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
     // Half the real rows with imaginary parts -0, which every path must carry as the batch does.
     const double zero = r % 8 == 0 ? -0.0 : 0.0;
     for (Complex& z : c) z = {part(random), real ? zero : part(random)};
-    switch (r % 7) {
+    switch (r % 10) {
       case 3: c[0] *= 1e-24; break;  // small roots
       case 5:
         c = {1, -2, 1};
@@ -73,6 +75,19 @@ std::vector<std::vector<Complex>> Rows(int n, int count, std::uint64_t seed) {
         break;
       }
       case 6: c[1] = 0; break;
+      case 7: {
+        std::vector<Complex> roots(n);
+        for (Complex& root : roots) root = {part(random), real ? 0 : part(random)};
+        roots[1] = roots[0] * (1 + 0x1p-26);
+        c = FromRoots(roots);
+        break;
+      }
+      case 8:
+        for (Complex& z : c) z = {0, z.real()};
+        break;
+      case 9:
+        for (Complex& z : c) z *= r % 20 == 9 ? 0x1p600 : 0x1p-600;
+        break;
       default: break;
     }
     if (c[n] == Complex(0)) c[n] = 1;
@@ -229,6 +244,29 @@ TEST_P(LaneKernelVariants, CertifyNearlyEveryRandomRow) {
   }
 }
 
+// Problem q's answer from the lanes, solved among all the problems or alone; nothing where they
+// left it to the general solver.
+std::optional<CertifiedRoots> LaneAnswer(int n, std::span<const Complex* const> all, std::size_t q,
+                                         bool alone) {
+  const auto problems = alone ? all.subspan(q, 1) : all;
+  std::vector<CertifiedRoots> answers(problems.size());
+  std::vector<CertifiedRoots*> answer_places;
+  for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
+  const auto answered = std::make_unique<bool[]>(problems.size());
+  SolveLanes(n, problems, answer_places, std::span(answered.get(), problems.size()));
+  const std::size_t mine = alone ? 0 : q;
+  if (!answered[mine]) return std::nullopt;
+  return answers[mine];
+}
+
+// The answer's root nearest `root`.
+const CertifiedRoot& Nearest(const CertifiedRoots& answer, Complex root) {
+  return *std::min_element(answer.roots.begin(), answer.roots.begin() + answer.count,
+                           [&](const auto& a, const auto& b) {
+                             return std::abs(a.value - root) < std::abs(b.value - root);
+                           });
+}
+
 // Clusters whose sweeps stop at their rounding noise: the lanes certify them, alone or among
 // others, each root to about a unit of its double, where points polished by plain evaluation
 // scatter a million times wider.
@@ -260,28 +298,62 @@ TEST(LaneKernel, SettlesClustersTheSweepsLeaveAtTheirNoise) {
     for (std::size_t q = 0; q < rows.size(); ++q) {
       // Among the others, then alone.
       for (const bool alone : {false, true}) {
-        const auto problems = alone ? std::span(all).subspan(q, 1) : std::span(all);
-        std::vector<CertifiedRoots> answers(problems.size());
-        std::vector<CertifiedRoots*> answer_places;
-        for (CertifiedRoots& answer : answers) answer_places.push_back(&answer);
-        const auto answered = std::make_unique<bool[]>(problems.size());
-        SolveLanes(n, problems, answer_places, std::span(answered.get(), problems.size()));
-        const std::size_t mine = alone ? 0 : q;
+        const auto answer = LaneAnswer(n, all, q, alone);
         const auto context = ::testing::Message()
                              << cases[q].name << ", degree " << n << (alone ? ", alone" : "");
-        EXPECT_TRUE(answered[mine]) << context;
-        if (!answered[mine]) continue;
+        EXPECT_TRUE(answer) << context;
+        if (!answer) continue;
         for (const Complex root : roots[q]) {
-          const auto& found = answers[mine].roots;
-          const auto nearest =
-              std::min_element(found.begin(), found.begin() + n, [&](const auto& a, const auto& b) {
-                return std::abs(a.value - root) < std::abs(b.value - root);
-              });
-          EXPECT_EQ(nearest->exponent, 0) << context;
-          EXPECT_LE(std::abs(nearest->value - root), 1e-13 * std::abs(root))
-              << context << ": root " << root << " found at " << nearest->value;
-          EXPECT_LE(std::abs(nearest->value - root), nearest->radius) << context;
+          const CertifiedRoot& nearest = Nearest(*answer, root);
+          EXPECT_EQ(nearest.exponent, 0) << context;
+          EXPECT_LE(std::abs(nearest.value - root), 1e-13 * std::abs(root))
+              << context << ": root " << root << " found at " << nearest.value;
+          EXPECT_LE(std::abs(nearest.value - root), nearest.radius) << context;
         }
+      }
+    }
+  }
+}
+
+// Quadratics with roots 2^-30 to 2^-14 of their size apart, dyadic of few bits so that the
+// coefficients and roots are exact: the closed form keeps b² - 4ac's rounding errors, so the
+// lanes place each root on its double and prove a disc of a few units about it, alone or among
+// others, where a discriminant that lost them, or sweeps on the plain value, leave the roots
+// millions of units off and their discs meeting.
+TEST(LaneKernel, QuadraticsWithNearlyDoubleRootsComeApartTightly) {
+  std::mt19937_64 random(3);
+  std::uniform_int_distribution<int> numerator(-3000, 3000);
+  std::uniform_int_distribution<int> bits(14, 30);
+  std::vector<std::vector<Complex>> roots;
+  std::vector<std::vector<Complex>> rows;
+  for (int r = 0; r < 96; ++r) {
+    const double apart = std::ldexp(1.0, -bits(random));
+    const Complex root(std::ldexp(numerator(random) | 1, -10),
+                       r % 3 == 2 ? std::ldexp(numerator(random) | 1, -10) : 0);
+    switch (r % 3) {
+      case 0: roots.push_back({root, root + apart}); break;  // real
+      case 1: {
+        // A conjugate pair, its square exact where the pair lies at most 2^-24 off the axis.
+        const double off = std::max(apart, 0x1p-24);
+        roots.push_back({Complex(root.real(), -off), Complex(root.real(), off)});
+        break;
+      }
+      default: roots.push_back({root, root + Complex(apart, -apart)}); break;
+    }
+    rows.push_back(FromRoots(roots.back()));
+  }
+  std::vector<const Complex*> all;
+  for (const auto& row : rows) all.push_back(row.data());
+  for (std::size_t q = 0; q < rows.size(); ++q) {
+    for (const bool alone : {false, true}) {
+      const auto answer = LaneAnswer(2, all, q, alone);
+      const auto context = ::testing::Message() << "roots " << roots[q][0] << " and " << roots[q][1]
+                                                << (alone ? ", alone" : "");
+      ASSERT_TRUE(answer) << context;
+      for (const Complex root : roots[q]) {
+        const CertifiedRoot& nearest = Nearest(*answer, root);
+        EXPECT_EQ(nearest.value, root) << context;
+        EXPECT_LE(nearest.radius, 0x1p-50 * std::abs(root)) << context;
       }
     }
   }

@@ -1,6 +1,7 @@
 // The lane solver's pipeline, for a block of problems of one degree, kWidth lanes at a time:
 //   Prepare   scale each polynomial exactly (as Scale) and start from the Newton polygon's
-//             circles; rows whose roots span more than one frame go to the general solver;
+//             circles, a quadratic from its closed form, converged already; rows whose roots
+//             span more than one frame go to the general solver;
 //   Converge  Aberth–Ehrlich sweeps, a first round for all, then more for the lanes still moving;
 //   Finish    one Newton step on the compensated value (a few more where the sweeps stopped
 //             short at a cluster's rounding noise), the inclusion radii (proof.h, as
@@ -365,7 +366,8 @@ template <int N>
   }
 }
 
-// Up to `sweeps` sweeps from the places in w, every root moving again.
+// Up to `sweeps` sweeps from the places in w, every root of the problems not converged yet moving
+// again.
 template <int N>
 [[gnu::always_inline]] inline void Converge(const View& d, int sweeps) {
   using namespace lanes;
@@ -374,12 +376,13 @@ template <int N>
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) {
     w[i] = d.Get(d.d.w[i]);
-    done[i] = Mask{};
+    done[i] = d.Get(d.d.converged);
   }
   Lanes b[N + 1];
 #pragma GCC unroll 5
   for (int k = 0; k <= N; ++k) b[k] = d.Get(d.d.scaled[k]);
-  Mask all{};
+  // Quadratics that start from their closed form need no sweep at all.
+  Mask all = d.Get(d.d.converged);
   for (int sweep = 0; sweep < sweeps && Any(~all); ++sweep) {
     Sweep<N>(b, w, done);
     all = done[0];
@@ -879,6 +882,30 @@ struct StartEdge {
   return Select(usable, edge_root, on_circle);
 }
 
+// A quadratic's roots by the formula without cancellation: with s the square root of
+// b_1² - 4·b_2·b_0 whose sign adds to b_1, q = -(b_1 + s)/2 gives q/b_2 and b_0/q. The
+// discriminant keeps its products' rounding errors (as compensated Horner's steps), so that near
+// a double root it is not their noise: each root comes within a few units of its double, where
+// one Newton step is all Finish needs. Usable where both are finite and apart; a double root's
+// starts come from the polygon, to be swept as before.
+[[gnu::always_inline]] inline Mask QuadraticRoots(const ScaledLanes<2>& p, Lanes (&root)[2]) {
+  using namespace lanes;
+  const Lanes minus_4b0 = {-4 * p.b[0].re, -4 * p.b[0].im};
+  const CompensatedStep<Real> product = StepExactly<Real>(
+      {p.b[2].re, p.b[2].im}, Halves(minus_4b0.re), Halves(minus_4b0.im), {Splat(0), Splat(0)});
+  const CompensatedStep<Real> square = StepExactly<Real>({p.b[1].re, p.b[1].im}, Halves(p.b[1].re),
+                                                         Halves(p.b[1].im), product.value);
+  const Lanes discriminant = {square.value.re + (square.error.re + product.error.re),
+                              square.value.im + (square.error.im + product.error.im)};
+  Lanes s = SquareRoot(discriminant);
+  const Mask cancels = p.b[1].re * s.re + p.b[1].im * s.im < 0;
+  s = Select(cancels, Lanes{-s.re, -s.im}, s);
+  const Lanes q = {-0.5 * (p.b[1].re + s.re), -0.5 * (p.b[1].im + s.im)};
+  root[0] = Div(q, p.b[2]);
+  root[1] = Div(p.b[0], q);
+  return IsFinite(root[0]) & IsFinite(root[1]) & (Norm(root[0] - root[1]) > 0);
+}
+
 // The scaled polynomial of each problem of a block, and what its starting points need; a problem
 // whose roots lie too far apart for one scaling is left to the general solver's frames.
 template <int N>
@@ -912,13 +939,20 @@ template <int N>
 [[gnu::always_inline]] inline void Prepare(const View& d) {
   using namespace lanes;
   const Prepared<N> prepared = PrepareScaled<N>(d);
+  Lanes closed_form[N];
+  Mask converged{};
+  if constexpr (N == 2) converged = QuadraticRoots(prepared.p, closed_form);
 #pragma GCC unroll 5
   for (int r = 0; r < N; ++r) {
     const Lanes unit = {Splat(Circle<N>::kUnit[r][0]), Splat(Circle<N>::kUnit[r][1])};
-    d.Put(d.d.w[r], StartingPoint({prepared.slope[r], prepared.alone[r], prepared.p.s,
-                                   prepared.p.b[r], prepared.p.b[r + 1], unit,
-                                   Splat(kTurn[r % 2 + 1])}));
+    const Lanes polygon =
+        StartingPoint({prepared.slope[r], prepared.alone[r], prepared.p.s, prepared.p.b[r],
+                       prepared.p.b[r + 1], unit, Splat(kTurn[r % 2 + 1])});
+    Lanes start = polygon;
+    if constexpr (N == 2) start = Select(converged, closed_form[r], polygon);
+    d.Put(d.d.w[r], start);
   }
+  d.Put(d.d.converged, converged);
 }
 
 // From the converged roots of a block to its answers.
@@ -1028,26 +1062,38 @@ void SolveOne(LaneData& d) {
   }
   const Prepared<N> prepared = PrepareScaled<N>(chunk);
   const ScaledLanes<N>& p = prepared.p;
-  // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
-  // root 0's: the same operations as Prepare's for each root.
-  const auto by_root = [](auto value) {
-    Real x;
-    for (int i = 0; i < 4; ++i) x[i] = value(i < N ? i : 0);
-    return x;
-  };
-  Mask alone;
-  for (int i = 0; i < 4; ++i) alone[i] = prepared.alone[i < N ? i : 0][0];
-  Lanes roots = StartingPoint(
-      {by_root([&](int r) { return prepared.slope[r][0]; }), alone, Splat(p.s[0]),
-       {by_root([&](int r) { return p.b[r].re[0]; }), by_root([&](int r) { return p.b[r].im[0]; })},
-       {by_root([&](int r) { return p.b[r + 1].re[0]; }),
-        by_root([&](int r) { return p.b[r + 1].im[0]; })},
-       {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
-        by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
-       by_root([](int r) { return kTurn[r % 2 + 1]; })});
-  // As among problems: a first round, then one more with every root moving again.
-  const bool converged = ConvergeSideBySide<N>(p.b, roots, kFirstSweeps) ||
-                         ConvergeSideBySide<N>(p.b, roots, kMaxSweeps - kFirstSweeps);
+  Lanes roots;
+  bool converged = false;
+  if constexpr (N == 2) {
+    // As Prepare: where the closed form is usable, root i in lane i goes on without sweeps.
+    Lanes closed_form[2];
+    converged = QuadraticRoots(p, closed_form)[0] != 0;
+    roots = Select(Mask{0, -1, 0, 0}, closed_form[1], closed_form[0]);
+  }
+  if (!converged) {
+    // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
+    // root 0's: the same operations as Prepare's for each root.
+    const auto by_root = [](auto value) {
+      Real x;
+      for (int i = 0; i < 4; ++i) x[i] = value(i < N ? i : 0);
+      return x;
+    };
+    Mask alone;
+    for (int i = 0; i < 4; ++i) alone[i] = prepared.alone[i < N ? i : 0][0];
+    roots = StartingPoint({by_root([&](int r) { return prepared.slope[r][0]; }),
+                           alone,
+                           Splat(p.s[0]),
+                           {by_root([&](int r) { return p.b[r].re[0]; }),
+                            by_root([&](int r) { return p.b[r].im[0]; })},
+                           {by_root([&](int r) { return p.b[r + 1].re[0]; }),
+                            by_root([&](int r) { return p.b[r + 1].im[0]; })},
+                           {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
+                            by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
+                           by_root([](int r) { return kTurn[r % 2 + 1]; })});
+    // As among problems: a first round, then one more with every root moving again.
+    converged = ConvergeSideBySide<N>(p.b, roots, kFirstSweeps) ||
+                ConvergeSideBySide<N>(p.b, roots, kMaxSweeps - kFirstSweeps);
+  }
 #pragma GCC unroll 5
   for (int i = 0; i < N; ++i) chunk.Put(d.w[i], {Splat(roots.re[i]), Splat(roots.im[i])});
   chunk.Put(d.converged, converged ? ~Mask{} : Mask{});

@@ -57,6 +57,16 @@ KALVO_LANES Real Sqrt(Real x) {
   return r;
 }
 KALVO_LANES Real Norm(Lanes z) { return z.re * z.re + z.im * z.im; }
+
+// A square root of z = x + iy where |z|² is in the normal range: t = sqrt((|z| + |x|)/2) and
+// y/(2t) as its parts, t the real one where x >= 0 and the imaginary one elsewhere. Not finite
+// where z is 0.
+KALVO_LANES Lanes SquareRoot(Lanes z) {
+  const Real t = Sqrt((Sqrt(Norm(z)) + Abs(z.re)) * 0.5);
+  const Real other = z.im / (t + t);
+  const Mask real_larger = z.re >= 0;
+  return {Select(real_larger, t, other), Select(real_larger, other, t)};
+}
 KALVO_LANES Mask IsFinite(Real x) { return Abs(x) <= Splat(0x1.fffffffffffffp1023); }
 KALVO_LANES Mask IsFinite(Lanes z) { return IsFinite(z.re) & IsFinite(z.im); }
 
