@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "closed_form.h"
@@ -31,8 +32,10 @@ bool Coincident(Complex a, Complex b) {
 // approximations that is one as far as rounding lets one tell, even at twice the working
 // precision, goes evenly onto a circle of about the rounding noise's radius about it, found fast
 // as a simple root of p's (m-1)-th derivative, at angles that break the symmetry about the real
-// axis. Not a cluster wider than that noise: on a circle about it the pessimistic noise test would
-// stop the steps at once, far from its roots. Which approximations it placed.
+// axis for two and three members (four come out mirrored to within a unit or two, which a true
+// four-fold root does not mind). Not a cluster wider than that noise, nor one whose size the
+// Taylor terms cannot tell: on a circle about it the pessimistic noise test would stop the steps
+// at once, far from its roots. Which approximations it placed.
 std::array<bool, 4> PlaceMultipleRoots(const Polynomial& p, std::span<Complex> w) {
   const int n = static_cast<int>(w.size());
   std::array<int, 4> group{0, 1, 2, 3};
@@ -60,7 +63,8 @@ std::array<bool, 4> PlaceMultipleRoots(const Polynomial& p, std::span<Complex> w
     const double widest = kCoincident * size;
     const Complex centre = MultipleRootNear(p, sum / static_cast<double>(m), m, widest);
     const ClusterSize cluster = MeasureCluster(p, centre, m);
-    if (!(cluster.radius <= 2 * cluster.noise_radius) || !MultipleToTwicePrecision(p, centre)) {
+    if (!std::isfinite(cluster.radius) || !(cluster.radius <= 2 * cluster.noise_radius) ||
+        !MultipleToTwicePrecision(p, centre)) {
       continue;
     }
     // An eighth of the measured radius, which bounds the noise generously, leaves the members'

@@ -333,7 +333,7 @@ TEST(LaneKernel, QuadraticsWithNearlyDoubleRootsComeApartTightly) {
     switch (r % 3) {
       case 0: roots.push_back({root, root + apart}); break;  // real
       case 1: {
-        // A conjugate pair, its square exact where the pair lies at most 2^-24 off the axis.
+        // A conjugate pair at least 2^-24 off the axis, so that re² + im² is exact.
         const double off = std::max(apart, 0x1p-24);
         roots.push_back({Complex(root.real(), -off), Complex(root.real(), off)});
         break;

@@ -887,7 +887,9 @@ struct StartEdge {
 // discriminant keeps its products' rounding errors (as compensated Horner's steps), so that near
 // a double root it is not their noise: each root comes within a few units of its double, where
 // one Newton step is all Finish needs. Usable where both are finite and apart; a double root's
-// starts come from the polygon, to be swept as before.
+// starts come from the polygon, to be swept as before. Roots closer than about 2^-255 of their
+// size make |b_1² - 4·b_2·b_0|² underflow and the square root wrong: their discs then meet, and
+// the general solver takes the row, as it would have anyway.
 [[gnu::always_inline]] inline Mask QuadraticRoots(const ScaledLanes<2>& p, Lanes (&root)[2]) {
   using namespace lanes;
   const Lanes minus_4b0 = {-4 * p.b[0].re, -4 * p.b[0].im};
