@@ -1,7 +1,8 @@
 // The lane solver's pipeline, for a block of problems of one degree, kWidth lanes at a time:
 //   Prepare   scale each polynomial exactly (as Scale) and start from the Newton polygon's
-//             circles, a quadratic from its closed form, converged already; rows whose roots
-//             span more than one frame go to the general solver;
+//             circles, a quadratic from its closed form, converged already, a real quartic
+//             whose roots lie close in modulus from Ferrari's; rows whose roots span more than
+//             one frame go to the general solver;
 //   Converge  Aberth–Ehrlich sweeps, a first round for all, then more for the lanes still moving;
 //   Finish    one Newton step on the compensated value (a few more where the sweeps stopped
 //             short at a cluster's rounding noise), the inclusion radii (proof.h, as
@@ -14,6 +15,7 @@
 #include <cstring>
 
 #include "lanes.h"
+#include "real_quartic_starts.h"
 
 namespace kalvo::certified {
 namespace {
@@ -50,7 +52,8 @@ struct View {
 // Every loop over roots and coefficients below is unrolled, so that each root's lanes stay in
 // registers rather than in arrays indexed at run time.
 
-// Random quartics converge in 4 to 7 sweeps from the polygon's circles: after the first round
+// Random quartics converge in 4 to 7 sweeps from the polygon's circles (real ones in 1 or 2 from
+// Ferrari's roots, which the other lanes of their chunk may not share): after the first round
 // of sweeps, those still moving go on together; a problem still moving after the cap is left to
 // the general solver.
 constexpr int kFirstSweeps = 5;
@@ -279,14 +282,19 @@ struct NewtonOn<N, true> {
 };
 
 // Rounding noise limits the sweeps' steps; one Newton step on the accurate value brings a root to
-// within about a unit of its double, and an exactly representable root onto it.
+// within about a unit of its double, and an exactly representable root onto it. `landed` where
+// the step came down to that unit, as the settling's last.
 template <int N, bool kOnAxis, typename Point>
-[[gnu::always_inline]] inline Point NewtonStep(const ScaledLanes<N>& p, Point w) {
+[[gnu::always_inline]] inline Point NewtonStep(const ScaledLanes<N>& p, Point w,
+                                               lanes::Mask& landed) {
   using namespace lanes;
   using On = NewtonOn<N, kOnAxis>;
   const Point newton = On::Correction(p, w);
-  const Mask small = IsFinite(newton) & (On::Norm(newton) <= 0x1p-60 * On::Norm(w));
-  return Select(small, w - newton, w);
+  const Real size = On::Norm(newton);
+  const Mask small = IsFinite(newton) & (size <= 0x1p-60 * On::Norm(w));
+  const Point stepped = Select(small, w - newton, w);
+  landed = small & (size <= 0x1p-96 * On::Norm(stepped));
+  return stepped;
 }
 
 // Roots of a cluster whose sweeps stopped at its rounding noise, short of the stop rule: Newton's
@@ -318,16 +326,21 @@ template <int N, bool kOnAxis, typename Point>
 }
 
 // The Newton steps for one root's lanes: one for the problems whose sweeps converged, the settling
-// steps (the first of them the same step) for those in `moving`. The mask where the problem
-// counts as converged: the first, and the second where the root settled.
+// steps (the first of them the same step) for those in `moving`, and more for a converged root
+// whose step did not land: sweeps from starts within a cluster's rounding noise may stop there,
+// short of converging, by steps that happen to be small. The mask where the root counts as
+// converged: where the one step landed or the root settled.
 template <int N, bool kOnAxis, typename Point>
 [[gnu::always_inline]] inline lanes::Mask FinishingSteps(const ScaledLanes<N>& p, Point& w,
                                                          lanes::Mask converged,
                                                          lanes::Mask moving) {
   using namespace lanes;
-  if (Any(converged)) w = Select(converged, NewtonStep<N, kOnAxis>(p, w), w);
-  if (!Any(moving)) return converged;
-  return converged | SettleByNewton<N, kOnAxis>(p, w, moving);
+  Mask landed{};
+  if (Any(converged)) w = Select(converged, NewtonStep<N, kOnAxis>(p, w, landed), w);
+  landed &= converged;
+  moving |= converged & ~landed;
+  if (!Any(moving)) return landed;
+  return landed | SettleByNewton<N, kOnAxis>(p, w, moving);
 }
 
 // One Aberth–Ehrlich sweep, each root stepping from the places all roots had at its start, so
@@ -936,23 +949,35 @@ template <int N>
   return prepared;
 }
 
+// Real quartics whose roots' moduli lie within 2^6 of each other (by the polygon's slopes) start
+// from Ferrari's roots, in two sweeps rather than five or six; farther apart, its cancellation
+// loses the small roots, which the polygon's circles place well. Where, the mask.
+[[gnu::always_inline]] inline Mask QuarticStarts(const Prepared<4>& prepared, Lanes (&start)[4]) {
+  using namespace lanes;
+  Mask chosen = prepared.slope[3] - prepared.slope[0] <= 6;
+#pragma GCC unroll 5
+  for (int k = 0; k <= 4; ++k) chosen &= prepared.p.b[k].im == 0;
+  if (!Any(chosen)) return chosen;
+  return chosen & RealQuarticStarts(prepared.p.b, start);
+}
+
 // The scaled polynomial and the starting points of each problem of a block.
 template <int N>
 [[gnu::always_inline]] inline void Prepare(const View& d) {
   using namespace lanes;
   const Prepared<N> prepared = PrepareScaled<N>(d);
-  Lanes closed_form[N];
+  Lanes closed_form[N]{};
   Mask converged{};
-  if constexpr (N == 2) converged = QuadraticRoots(prepared.p, closed_form);
+  Mask from_closed_form{};
+  if constexpr (N == 2) converged = from_closed_form = QuadraticRoots(prepared.p, closed_form);
+  if constexpr (N == 4) from_closed_form = QuarticStarts(prepared, closed_form);
 #pragma GCC unroll 5
   for (int r = 0; r < N; ++r) {
     const Lanes unit = {Splat(Circle<N>::kUnit[r][0]), Splat(Circle<N>::kUnit[r][1])};
     const Lanes polygon =
         StartingPoint({prepared.slope[r], prepared.alone[r], prepared.p.s, prepared.p.b[r],
                        prepared.p.b[r + 1], unit, Splat(kTurn[r % 2 + 1])});
-    Lanes start = polygon;
-    if constexpr (N == 2) start = Select(converged, closed_form[r], polygon);
-    d.Put(d.d.w[r], start);
+    d.Put(d.d.w[r], N == 3 ? polygon : Select(from_closed_form, closed_form[r], polygon));
   }
   d.Put(d.d.converged, converged);
 }
@@ -1066,13 +1091,19 @@ void SolveOne(LaneData& d) {
   const ScaledLanes<N>& p = prepared.p;
   Lanes roots;
   bool converged = false;
-  if constexpr (N == 2) {
-    // As Prepare: where the closed form is usable, root i in lane i goes on without sweeps.
-    Lanes closed_form[2];
-    converged = QuadraticRoots(p, closed_form)[0] != 0;
-    roots = Select(Mask{0, -1, 0, 0}, closed_form[1], closed_form[0]);
+  bool from_closed_form = false;
+  if constexpr (N != 3) {
+    // As Prepare: where the closed form is usable, root i in lane i; a quadratic goes on without
+    // sweeps.
+    Lanes closed_form[N]{};
+    if constexpr (N == 2) {
+      converged = from_closed_form = QuadraticRoots(p, closed_form)[0] != 0;
+    } else {
+      from_closed_form = QuarticStarts(prepared, closed_form)[0] != 0;
+    }
+    roots = SideBySide<N>(closed_form);
   }
-  if (!converged) {
+  if (!from_closed_form) {
     // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
     // root 0's: the same operations as Prepare's for each root.
     const auto by_root = [](auto value) {
@@ -1092,6 +1123,8 @@ void SolveOne(LaneData& d) {
                            {by_root([](int r) { return Circle<N>::kUnit[r][0]; }),
                             by_root([](int r) { return Circle<N>::kUnit[r][1]; })},
                            by_root([](int r) { return kTurn[r % 2 + 1]; })});
+  }
+  if (!converged) {
     // As among problems: a first round, then one more with every root moving again.
     converged = ConvergeSideBySide<N>(p.b, roots, kFirstSweeps) ||
                 ConvergeSideBySide<N>(p.b, roots, kMaxSweeps - kFirstSweeps);
