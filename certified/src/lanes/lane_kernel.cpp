@@ -283,7 +283,7 @@ struct NewtonOn<N, true> {
 
 // Rounding noise limits the sweeps' steps; one Newton step on the accurate value brings a root to
 // within about a unit of its double, and an exactly representable root onto it. `landed` where
-// the step came down to that unit, as the settling's last.
+// the step was below 2^-40 of the root: it then squared an error of that size away.
 template <int N, bool kOnAxis, typename Point>
 [[gnu::always_inline]] inline Point NewtonStep(const ScaledLanes<N>& p, Point w,
                                                lanes::Mask& landed) {
@@ -293,7 +293,7 @@ template <int N, bool kOnAxis, typename Point>
   const Real size = On::Norm(newton);
   const Mask small = IsFinite(newton) & (size <= 0x1p-60 * On::Norm(w));
   const Point stepped = Select(small, w - newton, w);
-  landed = small & (size <= 0x1p-96 * On::Norm(stepped));
+  landed = small & (size <= 0x1p-80 * On::Norm(stepped));
   return stepped;
 }
 
