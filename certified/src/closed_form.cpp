@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numbers>
 
+#include "depressed_cubic.h"
+
 namespace kalvo::certified {
 namespace {
 
@@ -83,12 +85,7 @@ std::array<Complex, 2> RealQuadratic(double b, double c) {
 
 // Roots of w^3 + a w^2 + b w + c, the largest real one first.
 std::array<Complex, 3> RealCubic(double a, double b, double c) {
-  const double shift = a / 3;
-  const double p = b - a * shift;
-  const double q = c - shift * b + 2 * shift * shift * shift;
-  const double third = p / 3;
-  const double half_q = 0.5 * q;
-  const double discriminant = half_q * half_q + third * third * third;
+  const auto [shift, third, half_q, discriminant] = Depress(a, b, c);
   if (discriminant > 0) {
     const double u = std::cbrt(-half_q - std::copysign(std::sqrt(discriminant), half_q));
     const double v = u == 0 ? 0 : -third / u;

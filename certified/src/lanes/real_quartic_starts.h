@@ -5,6 +5,7 @@
 // Part of the lane kernel (lane_kernel.cpp): static and always inline, as lanes.h.
 #pragma once
 
+#include "depressed_cubic.h"
 #include "lanes.h"
 
 namespace kalvo::certified::lanes {
@@ -46,12 +47,7 @@ KALVO_LANES Real CosineOfAThird(Real c) {
 
 // The largest real root of m³ + a m² + b m + c, as RealCubic finds it.
 KALVO_LANES Real LargestRealCubicRoot(Real a, Real b, Real c) {
-  const Real shift = a / 3;
-  const Real p = b - a * shift;
-  const Real q = c - shift * b + 2 * shift * shift * shift;
-  const Real third = p / 3;
-  const Real half_q = 0.5 * q;
-  const Real discriminant = half_q * half_q + third * third * third;
+  const auto [shift, third, half_q, discriminant] = Depress(a, b, c);
   // One real root: Cardano's, the cube root taken of the larger sum.
   const Real square_root = Sqrt(Abs(discriminant));
   const Real u = CubeRoot(-half_q - Select(half_q < 0, -square_root, square_root));
