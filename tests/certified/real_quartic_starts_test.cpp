@@ -19,15 +19,13 @@ using Complex = std::complex<double>;
 Real Pair(double a, double b) { return Real{a, b}; }
 
 TEST(RealQuarticStarts, CubeRootsToFourteenDigitsAcrossTheNormalRange) {
-  const std::vector<double> values = {1,     2,        3,       7.999,   8,       27,
-                                      -27,   1e-3,     -1e-300, 1e300,   0x1p-1000,
-                                      0x1.8p1000, 0x1p-1022, -5.5, 0x1.fffffffffffffp1023};
-  for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
-    const Real root = CubeRoot(Pair(values[i], values[i + 1]));
-    for (int lane = 0; lane < 2; ++lane) {
-      const double x = values[i + lane];
-      EXPECT_NEAR(root[lane], std::cbrt(x), 4e-14 * std::abs(std::cbrt(x))) << x;
-    }
+  // Each with its negative beside it; every third power of two among the exponents' remainders.
+  for (const double x : {1.0, 2.0, 3.0, 7.999, 8.0, 27.0, 1e-3, 5.5, 1e-300, 1e300, 0x1p-1000,
+                         0x1.8p1000, 0x1p-1022, 0x1p-1021, 0x1p1022, 0x1p1023,
+                         0x1.fffffffffffffp1023}) {
+    const Real root = CubeRoot(Pair(x, -x));
+    EXPECT_NEAR(root[0], std::cbrt(x), 4e-14 * std::cbrt(x)) << x;
+    EXPECT_NEAR(root[1], -std::cbrt(x), 4e-14 * std::cbrt(x)) << -x;
   }
   // No root where the exponent cannot be read: 0, subnormals, infinity.
   for (const double x : {0.0, 0x1p-1074, static_cast<double>(INFINITY)}) {
@@ -64,8 +62,8 @@ std::array<double, 5> FromRoots(double lead, const std::array<Complex, 4>& roots
 
 TEST(RealQuarticStarts, StartNearEveryKindOfRootSet) {
   const Complex i(0, 1);
-  // Simple roots to eight digits; a double root and a cluster within their rounding noise, about
-  // sqrt(u) and u^(1/4) of their size.
+  // Simple roots to eight digits; a double root and a cluster only as far as their rounding
+  // noise allows.
   struct Case {
     double lead;
     std::array<Complex, 4> roots;
@@ -89,15 +87,15 @@ TEST(RealQuarticStarts, StartNearEveryKindOfRootSet) {
     for (int lane = 0; lane < 2; ++lane) {
       const Case& c = cases[q + lane];
       ASSERT_NE(usable[lane], 0) << "case " << q + lane;
+      // Turned off the axis and off every mirror image.
+      for (const Lanes& s : start) EXPECT_NE(s.im[lane], 0) << "case " << q + lane;
       for (const Complex root : c.roots) {
         double nearest = INFINITY;
         for (const Lanes& s : start) {
-          const Complex z(s.re[lane], s.im[lane]);
-          nearest = std::min(nearest, std::abs(z - root));
-          // Turned off the axis and off every mirror image.
-          EXPECT_NE(z.imag(), 0) << "case " << q + lane;
+          nearest = std::min(nearest, std::abs(Complex(s.re[lane], s.im[lane]) - root));
         }
-        EXPECT_LE(nearest, c.tolerance * std::abs(root)) << "case " << q + lane << ", root " << root;
+        EXPECT_LE(nearest, c.tolerance * std::abs(root))
+            << "case " << q + lane << ", root " << root;
       }
     }
   }

@@ -950,8 +950,8 @@ template <int N>
 }
 
 // Real quartics whose roots' moduli lie within 2^6 of each other (by the polygon's slopes) start
-// from Ferrari's roots, in two sweeps rather than five or six; farther apart, its cancellation
-// loses the small roots, which the polygon's circles place well. Where, the mask.
+// from Ferrari's roots, and take one or two sweeps rather than five or six; farther apart, its
+// cancellation loses the small roots, which the polygon's circles place well. Where, the mask.
 [[gnu::always_inline]] inline Mask QuarticStarts(const Prepared<4>& prepared, Lanes (&start)[4]) {
   using namespace lanes;
   Mask chosen = prepared.slope[3] - prepared.slope[0] <= 6;

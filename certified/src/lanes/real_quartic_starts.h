@@ -10,14 +10,16 @@
 
 namespace kalvo::certified::lanes {
 
-// The real cube root of x to about 14 digits: 2^(e/3) times the root of the mantissa with the
-// rest of e, from a quadratic fit on [1, 8) and two Halley steps. Not finite where x is 0, not
-// finite or below the normal range.
+// The real cube root of x to about 14 digits: 2^floor(e/3) times the root of |x|·2^(-3·floor(e/3))
+// in [1, 8), from a quadratic fit and two Halley steps. Not finite where x is 0, not finite or
+// below the normal range.
 KALVO_LANES Real CubeRoot(Real x) {
   const Real magnitude = Abs(x);
   const Real exponent = ExponentOf(magnitude);
   const Real thirds = -Ceil(-exponent / 3);  // floor(e/3)
-  const Real y = magnitude * PowerOfTwo(-exponent) * PowerOfTwo(exponent - 3 * thirds);
+  // Three exact steps, each within the normal range at either end of it.
+  const Real down = PowerOfTwo(-thirds);
+  const Real y = magnitude * down * down * down;
   Real root = (-0.012726700118918017 * y + 0.2477918083011988) * y + 0.80167772200874;
 #pragma GCC unroll 2
   for (int step = 0; step < 2; ++step) {
@@ -45,7 +47,8 @@ KALVO_LANES Real CosineOfAThird(Real c) {
   return Select(slope > 0.25, newton, x);
 }
 
-// The largest real root of m³ + a m² + b m + c, as RealCubic finds it.
+// The largest real root of m³ + a m² + b m + c, as RealCubic finds it; not finite where RealCubic
+// takes its degenerate branches (a triple root, a cube root of 0).
 KALVO_LANES Real LargestRealCubicRoot(Real a, Real b, Real c) {
   const auto [shift, third, half_q, discriminant] = Depress(a, b, c);
   // One real root: Cardano's, the cube root taken of the larger sum.
@@ -97,11 +100,11 @@ KALVO_LANES Mask RealQuarticStarts(const Lanes (&b)[5], Lanes (&start)[4]) {
   const Real base = 0.5 * p + m;
   RealQuadraticRoots(-s, base + t, start[0], start[1]);
   RealQuadraticRoots(s, base - t, start[2], start[3]);
-  constexpr double kTurn = 0x1p-40;
+  constexpr double kStartTurn = 0x1p-40;
 #pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
     const Real re = start[i].re - shift;
-    start[i] = {re - kTurn * start[i].im, start[i].im + kTurn * re};
+    start[i] = {re - kStartTurn * start[i].im, start[i].im + kStartTurn * re};
     usable &= IsFinite(start[i]);
   }
 #pragma GCC unroll 4
