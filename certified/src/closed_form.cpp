@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "depressed_cubic.h"
+#include "depressed.h"
 
 namespace kalvo::certified {
 namespace {
@@ -109,12 +109,8 @@ std::array<Complex, 3> RealCubic(double a, double b, double c) {
 // Where that root is small beside the quartic's scale, it comes out of cancellation and the
 // complex formulas, with the resolvent's largest root of all, take over.
 std::array<Complex, 4> RealQuartic(double a, double b, double c, double d) {
-  const double shift = 0.25 * a;
-  const double shift2 = shift * shift;
-  const double p = b - 6 * shift2;
-  const double q = c - 2 * b * shift + 8 * shift * shift2;
-  const double r = d - c * shift + b * shift2 - 3 * shift2 * shift2;
-  const double m = RealCubic(p, 0.25 * p * p - r, -0.125 * q * q)[0].real();
+  const auto [shift, p, q, r, resolvent_linear, resolvent_constant] = Depress(a, b, c, d);
+  const double m = RealCubic(p, resolvent_linear, resolvent_constant)[0].real();
   if (!(m > 0x1p-20 * (std::abs(p) + std::sqrt(std::abs(r))))) return Quartic(a, b, c, d);
   const double s = std::sqrt(2 * m);
   const double t = q / (2 * s);

@@ -24,8 +24,8 @@
 //   degree 2 to 4 takes working space from the heap, about 2.6 KB for each 8 of them, freed
 //   before it returns (SolveCertified never does); nothing is kept.
 // - Threads: no state is shared between calls but a choice of kernel and a few tables of
-//   constants, each made once, on first use and thread-safely; calls from many threads at once are safe, and so is a call from a global
-//   initialiser.
+//   constants, each made once, on first use and thread-safely; calls from many threads at once
+//   are safe, and so is a call from a global initialiser.
 // - Floating-point environment: each call computes rounding to nearest, with subnormals kept
 //   and exceptions masked, whatever the caller has set (directed rounding, flush-to-zero or
 //   denormals-are-zero as -ffast-math objects set at start-up, unmasked traps), so the answers

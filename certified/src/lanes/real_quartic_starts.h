@@ -5,7 +5,7 @@
 // Part of the lane kernel (lane_kernel.cpp): static and always inline, as lanes.h.
 #pragma once
 
-#include "depressed_cubic.h"
+#include "depressed.h"
 #include "lanes.h"
 
 namespace kalvo::certified::lanes {
@@ -84,16 +84,9 @@ KALVO_LANES void RealQuadraticRoots(Real b, Real c, Lanes& first, Lanes& second)
 // or coincides with another.
 KALVO_LANES Mask RealQuarticStarts(const Lanes (&b)[5], Lanes (&start)[4]) {
   const Real inverse = 1 / b[4].re;
-  const Real a3 = b[3].re * inverse;
-  const Real a2 = b[2].re * inverse;
-  const Real a1 = b[1].re * inverse;
-  const Real a0 = b[0].re * inverse;
-  const Real shift = 0.25 * a3;
-  const Real shift2 = shift * shift;
-  const Real p = a2 - 6 * shift2;
-  const Real q = a1 - 2 * a2 * shift + 8 * shift * shift2;
-  const Real r = a0 - a1 * shift + a2 * shift2 - 3 * shift2 * shift2;
-  const Real m = LargestRealCubicRoot(p, 0.25 * p * p - r, -0.125 * q * q);
+  const auto [shift, p, q, r, resolvent_linear, resolvent_constant] =
+      Depress(b[3].re * inverse, b[2].re * inverse, b[1].re * inverse, b[0].re * inverse);
+  const Real m = LargestRealCubicRoot(p, resolvent_linear, resolvent_constant);
   Mask usable = m > 0x1p-20 * (Abs(p) + Sqrt(Abs(r)));
   const Real s = Sqrt(Abs(2 * m));
   const Real t = q / (2 * s);
