@@ -1,8 +1,8 @@
 // The lane solver's pipeline, for a block of problems of one degree, kWidth lanes at a time:
 //   Prepare   scale each polynomial exactly (as Scale) and start from the Newton polygon's
-//             circles, a quadratic from its closed form, converged already, a real quartic
-//             whose roots lie close in modulus from Ferrari's; rows whose roots span more than
-//             one frame go to the general solver;
+//             circles, a quadratic from its closed form, converged already, a real cubic or
+//             quartic whose roots lie close in modulus from its closed form; rows whose roots
+//             span more than one frame go to the general solver;
 //   Converge  Aberth–Ehrlich sweeps, a first round for all, then more for the lanes still moving;
 //   Finish    one Newton step on the compensated value (a few more where the sweeps stopped
 //             short at a cluster's rounding noise), the inclusion radii (proof.h, as
@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "lanes.h"
-#include "real_quartic_starts.h"
+#include "real_starts.h"
 
 namespace kalvo::certified {
 namespace {
@@ -53,7 +53,7 @@ struct View {
 // registers rather than in arrays indexed at run time.
 
 // Random quartics converge in 4 to 7 sweeps from the polygon's circles (real ones in 1 or 2 from
-// Ferrari's roots, which the other lanes of their chunk may not share): after the first round
+// the closed form's roots, which the other lanes of their chunk may not share): after the first round
 // of sweeps, those still moving go on together; a problem still moving after the cap is left to
 // the general solver.
 constexpr int kFirstSweeps = 5;
@@ -949,16 +949,29 @@ template <int N>
   return prepared;
 }
 
-// Real quartics whose roots' moduli lie within 2^6 of each other (by the polygon's slopes) start
-// from Ferrari's roots, and take one or two sweeps rather than five or six; farther apart, its
-// cancellation loses the small roots, which the polygon's circles place well. Where, the mask.
-[[gnu::always_inline]] inline Mask QuarticStarts(const Prepared<4>& prepared, Lanes (&start)[4]) {
+// Out of line: inlined, its long chain of divisions and roots changed how the compiler laid out
+// the sweeps and the proof around it, and cost single calls of real quartics up to 10%.
+template <int N>
+[[gnu::noinline]] Mask ClosedFormStarts(const Lanes (&b)[N + 1], Lanes (&start)[N]) noexcept {
+  if constexpr (N == 3) {
+    return lanes::RealCubicStarts(b, start);
+  } else {
+    return lanes::RealQuarticStarts(b, start);
+  }
+}
+
+// Real cubics and quartics whose roots' moduli lie within 2^6 of each other (by the polygon's
+// slopes) start from their closed forms, and take one or two sweeps rather than five or six;
+// farther apart, its cancellation loses the small roots, which the polygon's circles place well.
+// Where, the mask.
+template <int N>
+[[gnu::always_inline]] inline Mask RealStarts(const Prepared<N>& prepared, Lanes (&start)[N]) {
   using namespace lanes;
-  Mask chosen = prepared.slope[3] - prepared.slope[0] <= 6;
+  Mask chosen = prepared.slope[N - 1] - prepared.slope[0] <= 6;
 #pragma GCC unroll 5
-  for (int k = 0; k <= 4; ++k) chosen &= prepared.p.b[k].im == 0;
+  for (int k = 0; k <= N; ++k) chosen &= prepared.p.b[k].im == 0;
   if (!Any(chosen)) return chosen;
-  return chosen & RealQuarticStarts(prepared.p.b, start);
+  return chosen & ClosedFormStarts<N>(prepared.p.b, start);
 }
 
 // The scaled polynomial and the starting points of each problem of a block.
@@ -969,15 +982,18 @@ template <int N>
   Lanes closed_form[N]{};
   Mask converged{};
   Mask from_closed_form{};
-  if constexpr (N == 2) converged = from_closed_form = QuadraticRoots(prepared.p, closed_form);
-  if constexpr (N == 4) from_closed_form = QuarticStarts(prepared, closed_form);
+  if constexpr (N == 2) {
+    converged = from_closed_form = QuadraticRoots(prepared.p, closed_form);
+  } else {
+    from_closed_form = RealStarts<N>(prepared, closed_form);
+  }
 #pragma GCC unroll 5
   for (int r = 0; r < N; ++r) {
     const Lanes unit = {Splat(Circle<N>::kUnit[r][0]), Splat(Circle<N>::kUnit[r][1])};
     const Lanes polygon =
         StartingPoint({prepared.slope[r], prepared.alone[r], prepared.p.s, prepared.p.b[r],
                        prepared.p.b[r + 1], unit, Splat(kTurn[r % 2 + 1])});
-    d.Put(d.d.w[r], N == 3 ? polygon : Select(from_closed_form, closed_form[r], polygon));
+    d.Put(d.d.w[r], Select(from_closed_form, closed_form[r], polygon));
   }
   d.Put(d.d.converged, converged);
 }
@@ -1089,20 +1105,17 @@ void SolveOne(LaneData& d) {
   }
   const Prepared<N> prepared = PrepareScaled<N>(chunk);
   const ScaledLanes<N>& p = prepared.p;
-  Lanes roots;
+  // As Prepare: where the closed form is usable, root i in lane i; a quadratic goes on without
+  // sweeps.
+  Lanes closed_form[N]{};
   bool converged = false;
-  bool from_closed_form = false;
-  if constexpr (N != 3) {
-    // As Prepare: where the closed form is usable, root i in lane i; a quadratic goes on without
-    // sweeps.
-    Lanes closed_form[N]{};
-    if constexpr (N == 2) {
-      converged = from_closed_form = QuadraticRoots(p, closed_form)[0] != 0;
-    } else {
-      from_closed_form = QuarticStarts(prepared, closed_form)[0] != 0;
-    }
-    roots = SideBySide<N>(closed_form);
+  bool from_closed_form;
+  if constexpr (N == 2) {
+    converged = from_closed_form = QuadraticRoots(p, closed_form)[0] != 0;
+  } else {
+    from_closed_form = RealStarts<N>(prepared, closed_form)[0] != 0;
   }
+  Lanes roots = SideBySide<N>(closed_form);
   if (!from_closed_form) {
     // Root r's starting point in lane r, from lane 0's problem, lanes past the degree repeating
     // root 0's: the same operations as Prepare's for each root.

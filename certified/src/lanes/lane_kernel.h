@@ -41,10 +41,10 @@ bool ProcessorRunsV4();
 // Solves the first `count` problems of blocks[0..block_count), all of degree 2 to 4 (a pointer,
 // not a span: the variants instantiate no library template another file might share): scaling as
 // Scale does; Aberth–Ehrlich from the Newton polygon's starting points to convergence (a
-// quadratic's closed form needs none, unless its roots coincide; a real quartic's, where its
-// roots lie close in modulus, one or two sweeps); the inclusion radii and the check that each
-// problem's discs are pairwise disjoint; for real coefficients real roots made real and the
-// others exact conjugate pairs; then sorted, and unscaled where that is exact.
+// quadratic's closed form needs none, unless its roots coincide; a real cubic's or quartic's,
+// where its roots lie close in modulus, one or two sweeps); the inclusion radii and the check
+// that each problem's discs are pairwise disjoint; for real coefficients real roots made real
+// and the others exact conjugate pairs; then sorted, and unscaled where that is exact.
 void SolveLaneDataBaseline(LaneData* blocks, int block_count, int count, int degree);  // x86-64
 void SolveLaneDataV3(LaneData* blocks, int block_count, int count, int degree);        // AVX2, FMA
 void SolveLaneDataV4(LaneData* blocks, int block_count, int count,

@@ -1,7 +1,7 @@
-// Starting points for real quartics by Ferrari's method in the lanes, accurate to about eight
-// digits or better: one or two sweeps finish them where the Newton polygon's circles take five or
-// six. Only the starting points come from here; the sweeps, the Newton steps and the proof decide
-// the roots.
+// Starting points for real cubics and quartics from their closed forms in the lanes, accurate to
+// about eight digits or better: one or two sweeps finish them where the Newton polygon's circles
+// take five or six. Only the starting points come from here; the sweeps, the Newton steps and the
+// proof decide the roots.
 // Part of the lane kernel (lane_kernel.cpp): static and always inline, as lanes.h.
 #pragma once
 
@@ -75,37 +75,58 @@ KALVO_LANES void RealQuadraticRoots(Real b, Real c, Lanes& first, Lanes& second)
   second = {Select(pair, half_b, c / q), Select(pair, -half_root, Splat(0))};
 }
 
-// Ferrari's method on b_4 w^4 + ... + b_0 with real b_k, through the resolvent's largest real
-// root m, as RealQuartic: roots of (y² + m + p/2)² = 2m (y - q/(4m))² for the depressed
-// quartic y^4 + p y² + q y + r. Each root is turned by 2^-40 radians, so that neither real
-// starts nor conjugate ones hold a real polynomial's sweeps to the axis or to mirror images, yet
-// a root found to ten digits stops after one sweep (a step below 2^-28 of its size). False
-// in the lanes where m comes out of cancellation (RealQuartic's test) or a start is not finite
-// or coincides with another.
-KALVO_LANES Mask RealQuarticStarts(const Lanes (&b)[5], Lanes (&start)[4]) {
-  const Real inverse = 1 / b[4].re;
-  const auto [shift, p, q, r, resolvent_linear, resolvent_constant] =
-      Depress(b[3].re * inverse, b[2].re * inverse, b[1].re * inverse, b[0].re * inverse);
-  const Real m = LargestRealCubicRoot(p, resolvent_linear, resolvent_constant);
-  Mask usable = m > 0x1p-20 * (Abs(p) + Sqrt(Abs(r)));
-  const Real s = Sqrt(Abs(2 * m));
-  const Real t = q / (2 * s);
-  const Real base = 0.5 * p + m;
-  RealQuadraticRoots(-s, base + t, start[0], start[1]);
-  RealQuadraticRoots(s, base - t, start[2], start[3]);
+// Each start moved by `shift` and turned by 2^-40 radians, so that neither real starts nor
+// conjugate ones hold a real polynomial's sweeps to the axis or to mirror images, yet a root found
+// to ten digits stops after one sweep (a step below 2^-28 of its size). False in the lanes where a
+// start is not finite or coincides with another.
+template <int N>
+KALVO_LANES Mask ShiftedAndTurned(Real shift, Lanes (&start)[N]) {
   constexpr double kStartTurn = 0x1p-40;
+  Mask usable = ~Mask{};
 #pragma GCC unroll 4
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < N; ++i) {
     const Real re = start[i].re - shift;
     start[i] = {re - kStartTurn * start[i].im, start[i].im + kStartTurn * re};
     usable &= IsFinite(start[i]);
   }
 #pragma GCC unroll 4
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < N; ++i) {
 #pragma GCC unroll 4
-    for (int j = i + 1; j < 4; ++j) usable &= Norm(start[i] - start[j]) > 0;
+    for (int j = i + 1; j < N; ++j) usable &= Norm(start[i] - start[j]) > 0;
   }
   return usable;
+}
+
+// b_3 w³ + ... + b_0 with real b_k: its largest real root m, and the other two from the
+// quotient w² + (a + m)·w - c/m of the monic w³ + a·w² + b·w + c, whose constant term keeps
+// its digits whatever m's size. False in the lanes as ShiftedAndTurned, which covers those where
+// LargestRealCubicRoot finds no root.
+KALVO_LANES Mask RealCubicStarts(const Lanes (&b)[4], Lanes (&start)[3]) {
+  const Real inverse = 1 / b[3].re;
+  const Real a = b[2].re * inverse;
+  const Real c = b[0].re * inverse;
+  const Real m = LargestRealCubicRoot(a, b[1].re * inverse, c);
+  start[0] = {m, Splat(0)};
+  RealQuadraticRoots(a + m, -c / m, start[1], start[2]);
+  return ShiftedAndTurned(Splat(0), start);
+}
+
+// Ferrari's method on b_4 w^4 + ... + b_0 with real b_k, through the resolvent's largest real
+// root m, as RealQuartic: roots of (y² + m + p/2)² = 2m (y - q/(4m))² for the depressed
+// quartic y^4 + p y² + q y + r. False in the lanes as ShiftedAndTurned, and where m comes out of
+// cancellation (RealQuartic's test).
+KALVO_LANES Mask RealQuarticStarts(const Lanes (&b)[5], Lanes (&start)[4]) {
+  const Real inverse = 1 / b[4].re;
+  const auto [shift, p, q, r, resolvent_linear, resolvent_constant] =
+      Depress(b[3].re * inverse, b[2].re * inverse, b[1].re * inverse, b[0].re * inverse);
+  const Real m = LargestRealCubicRoot(p, resolvent_linear, resolvent_constant);
+  const Mask usable = m > 0x1p-20 * (Abs(p) + Sqrt(Abs(r)));
+  const Real s = Sqrt(Abs(2 * m));
+  const Real t = q / (2 * s);
+  const Real base = 0.5 * p + m;
+  RealQuadraticRoots(-s, base + t, start[0], start[1]);
+  RealQuadraticRoots(s, base - t, start[2], start[3]);
+  return usable & ShiftedAndTurned(shift, start);
 }
 
 }  // namespace kalvo::certified::lanes
