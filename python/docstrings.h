@@ -104,9 +104,10 @@ roots : ndarray of complex128, shape (..., m - 1)
     ``nan+nanj`` in the entries beyond the degree of a row whose leading
     coefficients are zero.
 radii : ndarray of float64, shape (..., m - 1)
-    The error bound of each root: the disc ``abs(z - roots[..., i]) <= radii[..., i]``
-    holds a root of the polynomial. inf where nothing tighter is proved and in the
-    entries beyond the degree.
+    The error bound of each root: every true root lies in some disc
+    ``abs(z - roots[..., i]) <= radii[..., i]``, and one that meets no other disc
+    of its row holds exactly one (see Notes). inf where nothing tighter is proved
+    and in the entries beyond the degree.
 
 For a Dask array, both are Dask arrays, computed together.
 
@@ -127,10 +128,11 @@ roots : the roots alone.
 Notes
 -----
 The guarantee is a proof, not an estimate, for the polynomial whose coefficients
-are exactly the given numbers after their conversion to double: every disc of a
-row holds a true root; discs that overlap, directly or through others, form a
-group, and a group of k discs holds exactly k roots counted with multiplicity. A
-disc that meets no other therefore holds exactly one root.
+are exactly the given numbers after their conversion to double: every true root
+of a row lies in one of its discs; discs that overlap, directly or through
+others, form a group, and a group of k discs holds exactly k roots counted with
+multiplicity. A disc that meets no other therefore holds exactly one root; within
+a group, a disc may hold none of the group's roots itself.
 
 For real coefficients every root either has an imaginary part of exactly 0 or
 comes with its exact conjugate; a root with imaginary part 0 whose disc meets no

@@ -110,6 +110,11 @@ const HardCase kLowDegreeCases[] = {
      {-1.2075551392900297, 3.4019341414385247, -3.1946521601449804, 1},
      {},
      1e-4},
+    // One disc of the group holds none of the three roots, which lie in the other two.
+    {"cubic cluster 4e-6 wide at 2.5e-27",
+     {-5.791651374948312e-58, 6.994222128721393e-31, -0.0002815497689052609, 3.777893186295716e+22},
+     {},
+     1e-5},
     {"b = 0, real roots", {-2, 0, 1}, {}, 1e-15},
     {"b = 0, imaginary roots", {2, 0, 1}, {}, 1e-15},
     {"negative leading coefficient", {1, 2, -3}, {}, 1e-15},

@@ -2,11 +2,12 @@
 // error radius.
 //
 // The guarantee, for the polynomial whose coefficients are exactly the given doubles (no
-// rounding of the problem): every disc {z : |z - value·2^exponent| <= radius·2^exponent} holds
-// a true root; discs that overlap, directly or through others, form a group, and a group of m
-// discs holds exactly m roots counted with multiplicity, so a disc that meets no other holds
-// exactly one root. The radii are bounds computed in IEEE double with every rounding accounted
-// for, not estimates.
+// rounding of the problem): every true root lies in a disc {z : |z - value·2^exponent| <=
+// radius·2^exponent}; discs that overlap, directly or through others, form a group, and a group
+// of m discs holds exactly m roots counted with multiplicity, so a disc that meets no other
+// holds exactly one root. Within a group no disc is promised a root of its own: the group's
+// roots may all lie in its other discs. The radii are bounds computed in IEEE double with every
+// rounding accounted for, not estimates.
 //
 // Real coefficients (every imaginary part zero): each root either has an imaginary part of
 // exactly 0 or comes with its exact conjugate. A root with imaginary part 0 whose disc meets no
