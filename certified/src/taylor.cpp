@@ -34,8 +34,12 @@ Complex MultipleRootNear(const Polynomial& p, Complex centroid, int m, double re
 
 namespace {
 
-// x^(1/degree); for the first degree x itself, which pow would return exactly, without the call.
-double RootOf(double x, int degree) { return degree == 1 ? x : std::pow(x, 1.0 / degree); }
+// x^(1/degree); for the first degree x itself, which pow would return exactly, and for the
+// second the square root, without pow's far slower call.
+double RootOf(double x, int degree) {
+  if (degree == 1) return x;
+  return degree == 2 ? std::sqrt(x) : std::pow(x, 1.0 / degree);
+}
 
 }  // namespace
 
