@@ -53,9 +53,9 @@ struct View {
 // registers rather than in arrays indexed at run time.
 
 // Random quartics converge in 4 to 7 sweeps from the polygon's circles (real ones in 1 or 2 from
-// the closed form's roots, which the other lanes of their chunk may not share): after the first round
-// of sweeps, those still moving go on together; a problem still moving after the cap is left to
-// the general solver.
+// the closed form's roots, which the other lanes of their chunk may not share): after the first
+// round of sweeps, those still moving go on together; a problem still moving after the cap is
+// left to the general solver.
 constexpr int kFirstSweeps = 5;
 constexpr int kMaxSweeps = 16;
 
