@@ -6,6 +6,14 @@ function(kalvo_numeric_flags target)
   target_compile_options(${target} PRIVATE -Werror=float-conversion -Wshadow -fno-plt)
 endfunction()
 
+# The lane kernel's code (certified/src/lanes), wherever it is built: no FMA contraction, square
+# roots kept vector instructions (no errno to set), and no note on the vector ABI, as its vectors
+# pass between inlined helpers only.
+function(kalvo_lane_kernel_flags target)
+  target_compile_options(${target} PRIVATE -ffp-contract=off -fno-math-errno -Wno-psabi)
+  kalvo_numeric_flags(${target})
+endfunction()
+
 # A GoogleTest program registered with CTest, one CTest entry per test case.
 function(kalvo_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
