@@ -19,6 +19,7 @@
 #include "core/commands/commands.h"
 #include "core/commands/text_form_view.h"
 #include "core/text/decimal_separator.h"
+#include "default_float_environment.h"
 #include "errors/error_box_text.h"
 #include "errors/exceptions.h"
 
@@ -135,6 +136,9 @@ int TestRun(const Options& options, char separator) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every answer in the designed arithmetic, whatever a library loaded with the program has set
+  // (one built with -ffast-math flushes subnormals to zero).
+  const DefaultFloatEnvironment environment;
   std::string error;
   const auto options = ParseOptions({argv + 1, argv + argc}, error);
   if (!options) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "double_range_root.h"
+#include "nearest_rounding.h"
 
 namespace kalvo::python {
 namespace {
@@ -81,6 +82,9 @@ BatchOutcome SolveBatch(const CoefficientBatch& batch, RootsOutput output, int t
       std::clamp<std::int64_t>(work.rows / kMinRowsPerThread, 1, std::max(threads, 1));
   std::vector<std::exception_ptr> failures(workers);
   const auto solve = [&](std::int64_t worker) {
+    // Reading the rows and unscaling the roots count on the rounding the proofs assume, as the
+    // solver's own arithmetic does, whatever another library of the process has set.
+    const certified::NearestRounding environment;
     try {
       SolveChunks(work, worker == 0 ? &stop_requested : nullptr);
     } catch (...) {

@@ -29,7 +29,8 @@ struct BatchOutcome {
 
 // Solves the rows on up to `threads` threads (fewer for small batches). The threads take
 // chunks of rows in order from a common counter, so a stop ends every thread within one
-// chunk, and all have ended when this returns.
+// chunk, and all have ended when this returns. The answers are the same bits whatever the
+// caller's floating-point settings (rounding, flush-to-zero).
 BatchOutcome SolveBatch(const CoefficientBatch& batch, RootsOutput output, int threads,
                         const StopRequest& stop_requested);
 

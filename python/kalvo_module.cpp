@@ -12,6 +12,7 @@
 
 #include "batch_solve.h"
 #include "docstrings.h"
+#include "nearest_rounding.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -20,8 +21,10 @@ namespace kalvo::python {
 namespace {
 
 // As numpy.linalg: integers, booleans and narrower floats widen to float64, complex64 to
-// complex128; extended precision is refused rather than silently rounded.
+// complex128; extended precision is refused rather than silently rounded. Widening rounds to
+// nearest and keeps subnormal floats, whatever another library of the process has set.
 py::array AsDoubleArray(py::handle c) {
+  const certified::NearestRounding environment;
   const py::module_ numpy = py::module_::import("numpy");
   const auto array = numpy.attr("asarray")(c).cast<py::array>();
   const py::dtype dtype = array.dtype();

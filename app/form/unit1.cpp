@@ -10,6 +10,7 @@
 
 #include "app/form/unit1_layout.h"
 #include "core/commands/commands.h"
+#include "default_float_environment.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
 
@@ -101,7 +102,12 @@ void TForm1::BuildFromLayout() {
             tab_sequence.emplace_back(design.tab_order, control);
           }
           if constexpr (std::is_base_of_v<TButtonControl, Control>) {
-            control->SetOnClick([this, on_click = design.on_click] { (this->*on_click)(); });
+            // Each command computes in the designed arithmetic, whatever a library the window
+            // loaded has set (a plugin built with -ffast-math flushes subnormals to zero).
+            control->SetOnClick([this, on_click = design.on_click] {
+              const DefaultFloatEnvironment environment;
+              (this->*on_click)();
+            });
           }
         },
         design.slot);

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "default_float_environment.h"
+
 namespace kalvo {
 
 namespace {
@@ -141,6 +143,7 @@ long double CertifiedRadius(const CertifiedRoot& root) {
 
 RootsVerdict JudgeShownRoots(std::span<const std::complex<double>, 5> coefficients,
                              std::span<const std::complex<double>> shown) {
+  const DefaultFloatEnvironment environment;
   RootsVerdict verdict;
   if (shown.empty() || shown.size() > verdict.shown.size()) return verdict;
   try {

@@ -47,7 +47,8 @@ long double CertifiedRadius(const CertifiedRoot& root);
 
 // Judges the `shown` roots of the polynomial with `coefficients[k]` multiplying z^k (the
 // doubles the window read). A count of shown roots other than the certified degree, or
-// coefficients the certified library refuses, leave nothing to show.
+// coefficients the certified library refuses, leave nothing to show. The verdict is the same
+// whatever floating-point settings the caller has; so are the texts of verdict_text.h.
 RootsVerdict JudgeShownRoots(std::span<const std::complex<double>, 5> coefficients,
                              std::span<const std::complex<double>> shown);
 

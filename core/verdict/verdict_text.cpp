@@ -7,11 +7,16 @@
 #include <functional>
 #include <numeric>
 
+#include "default_float_environment.h"
+
 namespace kalvo {
 
 namespace {
 
-std::string RootName(int row) { return "z" + std::to_string(row + 1); }
+std::string RootName(int row) {
+  std::string name = "z";
+  return name += std::to_string(row + 1);
+}
 
 // "z2", "z1 and z3", "z1, z2, z4", "z1–z3": a run of three or more reads as a range.
 std::string NameList(const std::vector<int>& rows) {
@@ -89,8 +94,10 @@ std::string ProvedNotice(const RootsVerdict& verdict) {
   return "All proved to " + digits + "; " + NameList(clustered) + " clustered.";
 }
 
-// Three significant digits: enough to say how far off a root is.
+// Three significant digits: enough to say how far off a root is. The narrowing to double rounds
+// as the x87 and SSE controls say, whoever set them.
 std::string ShortDistance(long double x, char decimal_separator) {
+  const DefaultFloatEnvironment environment;
   std::array<char, 32> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                  static_cast<double>(x), std::chars_format::general, 3)

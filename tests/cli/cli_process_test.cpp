@@ -17,14 +17,16 @@ struct SolverRun {
   int exit_status;
 };
 
-// Runs kalvo-solve with `args` in `directory`, feeding `input` from a file.
-SolverRun RunSolver(
-    const std::string& args, const std::string& input,
-    const std::filesystem::path& directory = std::filesystem::temp_directory_path()) {
+// Runs kalvo-solve with `args` in `directory`, feeding `input` from a file; `environment`
+// (NAME=VALUE ...) comes before the command.
+SolverRun RunSolver(const std::string& args, const std::string& input,
+                    const std::filesystem::path& directory = std::filesystem::temp_directory_path(),
+                    const std::string& environment = "") {
   const auto input_path = directory / ("kalvo-solve-input-" + std::to_string(::getpid()));
   std::ofstream(input_path, std::ios::binary) << input;
-  const std::string command = "cd '" + directory.string() + "' && '" KALVO_SOLVE_PATH "' " + args +
-                              " < '" + input_path.string() + "' 2>&1";
+  const std::string command = "cd '" + directory.string() + "' && " + environment + " '" +
+                              KALVO_SOLVE_PATH "' " + args + " < '" + input_path.string() +
+                              "' 2>&1";
   SolverRun run{"", -1};
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -90,6 +92,32 @@ TEST(KalvoSolve, TestRunThatCannotCreateItsReportFails) {
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_NE(run.output.find("test.txt"), std::string::npos) << run.output;
   std::filesystem::remove_all(directory);
+}
+
+// A library loaded with the program may change the floating-point settings before main (one
+// built with -ffast-math sets flush-to-zero): every text stays as in the default settings,
+// the subnormal roots' and radii's among them. The sanitizers' runtime need not come first.
+TEST(KalvoSolve, AnswersDoNotDependOnTheFloatSettingsALoadedLibrarySets) {
+  const std::string input =
+      "\t\t\t1e40\t-3.7e-275\n"               // a subnormal root
+      "\t\t1\t-1\t1e-310\n"                   // a subnormal coefficient
+      "1\t-1\t0.35\t-0.05\t0.0024\n"          // lost digits
+      "1e300\t2e300\t-3e300\t1e300\t5e299\n"  // near overflow
+      "1\t-1001001.000001\t1001001001.001001\t-1000001001.001\t1000\n"
+      "1\t2.5\t-0.5\t3\t7\t0\t1.5\t-2\t0.25\t-1\n";  // complex
+  for (const char* mode : {"--tsv --sep .", "--certified --sep ."}) {
+    const SolverRun expected = RunSolver(mode, input);
+    ASSERT_EQ(expected.exit_status, 0) << expected.output;
+    for (const char* setting : {"flush-to-zero", "upward", "downward", "toward-zero"}) {
+      const SolverRun run = RunSolver(mode, input, std::filesystem::temp_directory_path(),
+                                      std::string("LD_PRELOAD='" KALVO_FLOAT_ENVIRONMENT_PRELOAD
+                                                  "' ASAN_OPTIONS=verify_asan_link_order=0 "
+                                                  "KALVO_FLOAT_ENVIRONMENT=") +
+                                          setting);
+      EXPECT_EQ(run.exit_status, 0) << setting;
+      EXPECT_EQ(run.output, expected.output) << mode << ", " << setting;
+    }
+  }
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 # license in DEP-5 form, and the packages, their changelog and the AppStream metainfo name the
 # same release; the window depends on the fonts that draw it, and kalvo-solve and
 # python3-kalvo need no Qt. Then dpkg installs all four, used as their users would, and
-# removes them again: into a scratch root whose package database starts as a copy of this
-# system's, so that their dependencies are checked against what is installed here while
-# nothing outside the scratch folder changes (CI runs as root).
+# removes them again, leaving nothing behind: into a scratch root whose package database starts
+# as a copy of this system's, so that their dependencies are checked against what is installed
+# here while nothing outside the scratch folder changes; as root or as any other user.
 #   debian_package_test.sh BUILD CONSUMER-FLAGS PYTHON-COMMAND...
 set -euo pipefail
 build=$1
@@ -82,13 +82,18 @@ for package in kalvo-solve python3-kalvo; do
   ! grep -qiE 'qt|fonts-' <<<"$(depends "$package")" || fail "$package needs the window's: $(depends "$package")"
 done
 
-# The scratch root: this system's package database, no files. The triggers that the packages'
-# files set off belong to the system's packages, whose scripts are not in the scratch root.
+# The scratch root: this system's package database, no files; its lock files are root's
+# alone and not needed. The triggers that the packages' files set off belong to the system's
+# packages, whose scripts are not in the scratch root. The packages' own scripts run here, not
+# chrooted into the empty root: they act on DPKG_ROOT, as dpkg sets it.
 root=$scratch/root
 mkdir -p "$root/var/lib" "$root/var/log"
-cp -a /var/lib/dpkg "$root/var/lib/dpkg"
-rm -f "$root/var/lib/dpkg/lock" "$root/var/lib/dpkg/lock-frontend"
-in_root_dpkg() { PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --force-not-root --no-triggers "$@"; }
+tar -C /var/lib --exclude=dpkg/lock --exclude=dpkg/lock-frontend --exclude=dpkg/triggers/Lock \
+  -cf - dpkg | tar -C "$root/var/lib" -xf - || fail "cannot copy the package database"
+in_root_dpkg() {
+  PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --force-not-root --force-script-chrootless \
+    --no-triggers "$@"
+}
 # Up to 1.10 a single package kalvo held every part: the parts must install over it.
 old=$scratch/old-kalvo
 mkdir -p "$old/DEBIAN" "$old/usr/bin" "$old/usr/include/kalvo"
@@ -111,11 +116,14 @@ printf '\t\t\t2\t-4\n' | "$root/usr/bin/kalvo-solve" --tsv --sep . | grep -q $'^
 MANWIDTH=80 man -l "$root/usr/share/man/man1/kalvo-solve.1.gz" | grep -q 'kalvo-solve' \
   || fail "kalvo-solve(1) from its package does not render"
 
-# The module, from the directory the package fills, which the system's python3 searches.
+# The module, from the directory the package fills, which the system's python3 searches:
+# compiled on installation, and imported as root's python3 would, free to write bytecode.
 site=/usr/lib/python3/dist-packages
 "${python[@]}" -c 'import sys; sys.exit(sys.argv[1] not in sys.path)' "$site" \
   || fail "${python[*]} does not search $site"
-(cd "$scratch" && PYTHONPATH="$root$site" "${python[@]}" -c '
+compiled=$("${python[@]}" -c 'import importlib.util; print(importlib.util.cache_from_source("__init__.py"))')
+[ -f "$root$site/kalvo/$compiled" ] || fail "python3-kalvo was not byte-compiled on installation"
+(cd "$scratch" && env -u PYTHONDONTWRITEBYTECODE PYTHONPATH="$root$site" "${python[@]}" -c '
 import sys, kalvo
 assert kalvo.__file__.startswith(sys.argv[1]), kalvo.__file__
 assert kalvo.__version__ == sys.argv[2], kalvo.__version__
@@ -135,8 +143,10 @@ cmake --build "$consumer" >"$scratch/build.log" 2>&1 || fail "build failed: $(ca
 
 in_root_dpkg --remove "${packages[@]}" >"$scratch/dpkg.log" 2>&1 \
   || fail "dpkg cannot remove the packages: $(cat "$scratch/dpkg.log")"
-left=$(find "$root" -path "$root/var" -prune -o -type f -print)
+# Directories that the system's packages share stay; the module's own must go.
+left=$(find "$root" -path "$root/var" -prune -o ! -type d -print)
 [ -z "$left" ] || fail "files left after removal: $left"
+[ ! -e "$root$site/kalvo" ] || fail "the module's directory is left after removal: $(find "$root$site/kalvo")"
 for package in "${packages[@]}"; do
   ! in_root_dpkg --status "$package" 2>/dev/null | grep -qx 'Status: install ok installed' \
     || fail "$package is still installed"

@@ -16,11 +16,17 @@ using Form1Commands = ShownForm1Test;
 constexpr std::array<int, 5> kRealParts = {0, 1, 2, 3, 4};
 constexpr std::array<int, 5> kImaginaryParts = {5, 6, 7, 8, 9};
 
+// "c0", "z3": a text that says which edit holds it.
+std::string Marked(char letter, int i) {
+  std::string text(1, letter);
+  return text += std::to_string(i);
+}
+
 void FillAll(TForm1& form) {
-  for (int i = 0; i < kCoefEditCount; ++i) form.CoefEdits[i]->SetText("c" + std::to_string(i));
+  for (int i = 0; i < kCoefEditCount; ++i) form.CoefEdits[i]->SetText(Marked('c', i));
   for (int i = 0; i < kResultEditCount; ++i) {
-    form.RootEdits[i]->SetText("z" + std::to_string(i));
-    form.ResidualEdits[i]->SetText("f" + std::to_string(i));
+    form.RootEdits[i]->SetText(Marked('z', i));
+    form.ResidualEdits[i]->SetText(Marked('f', i));
   }
 }
 
@@ -38,10 +44,10 @@ void ExpectImaginaryParts(const TForm1& form, bool active) {
 
 // Everything but the imaginary parts keeps its text.
 void ExpectOthersUntouched(const TForm1& form) {
-  for (int i : kRealParts) EXPECT_EQ(form.CoefEdits[i]->Text(), "c" + std::to_string(i));
+  for (int i : kRealParts) EXPECT_EQ(form.CoefEdits[i]->Text(), Marked('c', i));
   for (int i = 0; i < kResultEditCount; ++i) {
-    EXPECT_EQ(form.RootEdits[i]->Text(), "z" + std::to_string(i));
-    EXPECT_EQ(form.ResidualEdits[i]->Text(), "f" + std::to_string(i));
+    EXPECT_EQ(form.RootEdits[i]->Text(), Marked('z', i));
+    EXPECT_EQ(form.ResidualEdits[i]->Text(), Marked('f', i));
   }
 }
 

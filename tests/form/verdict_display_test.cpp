@@ -3,6 +3,7 @@
 // its copy, and the designed controls left exactly as they were.
 
 #include <gtest/gtest.h>
+#include <xmmintrin.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -113,6 +115,43 @@ TEST_F(Form1Verdict, CalculationShowsTheNoticeAndMarksTheWrongRoots) {
     EXPECT_TRUE(Form().Verdict().Notice()->Fits()) << "the notice is cut short";
     EXPECT_EQ(MarkedRows(Form()), c.marked);
     for (TEdit* edit : Form().ResidualEdits) EXPECT_FALSE(edit->Warning());
+  }
+  EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+// What Calculation shows: every root and confirmation text, the notice and the marks' hints.
+std::vector<std::string> ShownTexts(TForm1& form) {
+  std::vector<std::string> texts{Notice(form)};
+  for (int i = 0; i < kResultEditCount; ++i) {
+    texts.push_back(form.RootEdits[i]->Text() + " " + form.RootEdits[i]->Hint());
+    texts.push_back(form.ResidualEdits[i]->Text());
+  }
+  return texts;
+}
+
+// A library the window loads may change the floating-point settings (a plugin built with
+// -ffast-math sets flush-to-zero and denormals-are-zero when it is loaded): Calculation shows
+// and judges as in the default settings, subnormal roots and radii included.
+TEST_F(Form1Verdict, CalculationShowsTheSameWhateverFloatSettingsTheProcessHas) {
+  constexpr unsigned kFlushToZero = 0x8040;  // FTZ and DAZ
+  const std::array<std::array<const char*, 5>, 3> cases{{
+      {"", "", "", "1e40", "-3.7e-275"},
+      {"", "", "1", "-1", "1e-310"},
+      {"1", "-1", "0.35", "-0.05", "0.0024"},
+  }};
+  for (const auto& typed : cases) {
+    SetCoefficients(Form(), typed);
+    Click(*Form().Button1);
+    const std::vector<std::string> expected = ShownTexts(Form());
+    for (const int rounding : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO}) {
+      std::fenv_t saved;
+      std::fegetenv(&saved);
+      std::fesetround(rounding);
+      _mm_setcsr(_mm_getcsr() | kFlushToZero);
+      Click(*Form().Button1);
+      std::fesetenv(&saved);
+      EXPECT_EQ(ShownTexts(Form()), expected) << typed[3] << " " << typed[4] << ", " << rounding;
+    }
   }
   EXPECT_TRUE(boxes_.Shown().empty());
 }

@@ -79,7 +79,7 @@ TEST_P(VerdictOnShownRoots, JudgesEveryShownRoot) {
   const RootsVerdict verdict = VerdictOnCalculation(c.typed);
   ASSERT_EQ(verdict.count, static_cast<int>(c.roots.size()));
   for (int j = 0; j < verdict.count; ++j) {
-    SCOPED_TRACE("z" + std::to_string(j + 1));
+    SCOPED_TRACE(::testing::Message() << "z" << j + 1);
     const RootVerdict& got = verdict.roots[j];
     EXPECT_EQ(got.standing, c.roots[j].standing);
     EXPECT_GE(got.digits, c.roots[j].fewest_digits);

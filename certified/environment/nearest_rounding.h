@@ -2,7 +2,9 @@
 // rounding to nearest with subnormals kept (neither flushed to zero nor read as zero), and every
 // exception masked, as the solver meets infinities and NaNs by design and tests for them.
 //
-// Held for the span of a public call: the caller's MXCSR comes back whole on leaving, also by an
+// Held for the span of a public call, and by the project's code that computes with the answers
+// (unscaling them, judging shown roots by them), which a library loaded into the same process
+// may otherwise run flushing to zero: the caller's MXCSR comes back whole on leaving, also by an
 // exception, status flags included, so that a caller testing its own flags sees none of ours
 // (the solver raises invalid and overflow by design). The usual case costs one read and one
 // write of MXCSR.
