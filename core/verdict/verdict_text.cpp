@@ -1,9 +1,13 @@
 #include "core/verdict/verdict_text.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <array>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numeric>
 
@@ -94,15 +98,20 @@ std::string ProvedNotice(const RootsVerdict& verdict) {
   return "All proved to " + digits + "; " + NameList(clustered) + " clustered.";
 }
 
-// Three significant digits: enough to say how far off a root is. The narrowing to double rounds
-// as the x87 and SSE controls say, whoever set them.
-std::string ShortDistance(long double x, char decimal_separator) {
+// Three significant digits, enough to say how far off a root is, rounded so that the text
+// claims no more than the bound it shows: a radius upward, a least distance downward. Printed
+// from the long double itself, so that a bound beyond the double range keeps its size, in the
+// "C" locale's digits whatever locale the program has set.
+std::string ShortBound(long double x, int rounding, char decimal_separator) {
   const DefaultFloatEnvironment environment;
+  std::fesetround(rounding);
+  const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+  const locale_t program_locale = uselocale(c_numbers);
   std::array<char, 32> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                 static_cast<double>(x), std::chars_format::general, 3)
-                       .ptr;
-  std::string text(buffer.data(), end);
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.3Lg", x);
+  uselocale(program_locale);
+  freelocale(c_numbers);
+  std::string text(buffer.data(), static_cast<std::size_t>(std::max(length, 0)));
   std::replace(text.begin(), text.end(), '.', decimal_separator);
   return text;
 }
@@ -139,14 +148,14 @@ std::string WrongRootTip(const RootsVerdict& verdict, int row, char decimal_sepa
   return "Proved wrong from the " + Ordinal(root.digits + 1) + " digit. The true root is " +
          ComplexText(CertifiedPartText(truth.value.real(), truth.exponent, decimal_separator),
                      CertifiedPartText(truth.value.imag(), truth.exponent, decimal_separator)) +
-         " within " + ShortDistance(CertifiedRadius(truth), decimal_separator) + ".";
+         " within " + ShortBound(CertifiedRadius(truth), FE_UPWARD, decimal_separator) + ".";
 }
 
 std::string RootVerdictText(const RootVerdict& root) {
   switch (root.standing) {
     case RootStanding::kWrong:
       return "wrong from the " + Ordinal(root.digits + 1) + " digit, at least " +
-             ShortDistance(root.distance_at_least, '.') + " from every true root";
+             ShortBound(root.distance_at_least, FE_DOWNWARD, '.') + " from every true root";
     case RootStanding::kUnproved: return "not proved";
     case RootStanding::kProved: break;
   }

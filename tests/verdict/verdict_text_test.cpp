@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,34 @@ TEST(VerdictNotice, WrongRootTipGivesTheTrueRootAndItsRadius) {
             "Proved wrong from the 3rd digit. The true root is 0,5 \u2212 0,25i within 1,5e-14.");
   EXPECT_EQ(WrongRootTip(verdict, 1, ','), "");
   EXPECT_EQ(WrongRootTip(verdict, 2, ','), "");
+}
+
+// The number after "within" in a tip, or after "at least" in a verdict text.
+long double NumberAfter(const std::string& text, const std::string& words) {
+  const std::size_t at = text.find(words);
+  EXPECT_NE(at, std::string::npos) << text;
+  return at == std::string::npos ? 0 : std::strtold(text.c_str() + at + words.size(), nullptr);
+}
+
+// Three digits never claim more than the bound: a radius rounds up, a least distance down, and
+// a bound below or above the double range keeps its size.
+TEST(VerdictNotice, ShownBoundsRoundAwayFromAnOverclaim) {
+  struct Bound {
+    double value;
+    int exponent;
+  };
+  for (const Bound b : {Bound{1.5e-14, 0}, Bound{1.2341e-5, 0}, Bound{0.0012389, 0},
+                        Bound{0.75, -1080}, Bound{0.6, 1100}, Bound{std::nextafter(1.0, 2.0), 0}}) {
+    const long double bound = std::ldexp(static_cast<long double>(b.value), b.exponent);
+    RootsVerdict verdict = VerdictOf({Wrong(2)});
+    verdict.certified.roots[0] = {{0.5, 0}, b.value, b.exponent};
+    verdict.roots[0].distance_at_least = bound;
+    const long double radius = NumberAfter(WrongRootTip(verdict, 0, '.'), " within ");
+    const long double distance = NumberAfter(RootVerdictText(verdict.roots[0]), " at least ");
+    EXPECT_GE(radius, bound) << b.value << "*2^" << b.exponent;
+    EXPECT_LE(distance, bound) << b.value << "*2^" << b.exponent;
+    EXPECT_LT(radius - distance, bound * 0.011L) << b.value << "*2^" << b.exponent;
+  }
 }
 
 TEST(VerdictTable, CopiesAsTabSeparatedShortestNumbersWithTheSeparator) {
