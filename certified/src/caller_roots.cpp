@@ -38,20 +38,19 @@ double ScaledRadius(double radius, int exponent) {
   return RadiusInCallerUnits(radius, scaled, TimesPowerOfTwo(scaled, -exponent));
 }
 
-// value·2^exponent as the caller sees it: exponent 0 when that is an exact normal double.
-CertifiedRoot Unscaled(const ScaledRoot& root) {
+}  // namespace
+
+CertifiedRoot InCallerUnits(const ScaledRoot& root) {
   // Adding 0 turns a negative zero positive.
   const Complex value = TimesPowerOfTwo(root.value, root.exponent) + Complex(0, 0);
   const double larger = std::max(std::abs(value.real()), std::abs(value.imag()));
   const bool exact = std::isfinite(larger) && NormalOrZero(larger) &&
                      TimesPowerOfTwo(value, -root.exponent) == root.value;
-  if (exact) return {value, ScaledRadius(root.radius, root.exponent), 0};
+  if (exact) return {value, ScaledRadius(root.radius, root.exponent), 0, root.multiplicity};
   const int own = Exponent(root.value);
   return {TimesPowerOfTwo(root.value, -own) + Complex(0, 0), ScaledRadius(root.radius, -own),
-          root.exponent + own};
+          root.exponent + own, root.multiplicity};
 }
-
-}  // namespace
 
 CertifiedRoots Finished(ScaledRoots roots, int count) {
   // Insertion sort: at most four, and std::sort's bounds confuse GCC's array-bounds warning.
@@ -60,7 +59,7 @@ CertifiedRoots Finished(ScaledRoots roots, int count) {
   }
   CertifiedRoots result{};
   result.count = count;
-  for (int i = 0; i < count; ++i) result.roots[i] = Unscaled(roots[i]);
+  for (int i = 0; i < count; ++i) result.roots[i] = InCallerUnits(roots[i]);
   return result;
 }
 

@@ -15,9 +15,13 @@ struct ScaledRoot {
   Complex value;
   double radius;
   int exponent;
+  int multiplicity = 0;  // as CertifiedRoot's, once known
 };
 
 using ScaledRoots = std::array<ScaledRoot, 4>;
+
+// value·2^exponent as the caller sees it: exponent 0 where that is an exact normal double.
+CertifiedRoot InCallerUnits(const ScaledRoot& root);
 
 // The caller's roots from roots[0..count-1]: in the header's order, compared exactly whatever
 // their exponents, and each unscaled where that is exact.

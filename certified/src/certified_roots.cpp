@@ -8,9 +8,11 @@
 #include "caller_roots.h"
 #include "closed_form.h"
 #include "clusters.h"
+#include "exact/exact_roots.h"
 #include "frames.h"
 #include "inclusion.h"
 #include "lanes/lane_solver.h"
+#include "multiplicities.h"
 #include "nearest_rounding.h"
 #include "polynomial.h"
 #include "real_coefficients.h"
@@ -143,6 +145,46 @@ class QuickPath {
   int count_ = 0;
 };
 
+// For a root that both answers isolate, the tighter disc: the double stage's where it meets
+// only the exact disc of one simple root (that disc holds the same root, as every root lies in
+// one of the exact discs) and is smaller.
+void KeepTighterDiscs(const CertifiedRoots& doubles, CertifiedRoots& exact) {
+  certified::ScaledRoots chosen{};
+  for (int i = 0; i < exact.count; ++i) {
+    const CertifiedRoot& e = exact.roots[i];
+    chosen[i] = {e.value, e.radius, e.exponent, e.multiplicity};
+    if (e.multiplicity != 1) continue;
+    for (int d = 0; d < doubles.count; ++d) {
+      const CertifiedRoot& candidate = doubles.roots[d];
+      if (candidate.multiplicity != 1 || !(candidate.radius < e.radius) ||
+          !certified::MayMeet(candidate, e)) {
+        continue;
+      }
+      bool meets_only_e = true;
+      for (int j = 0; j < exact.count && meets_only_e; ++j) {
+        if (j != i && certified::MayMeet(candidate, exact.roots[j])) meets_only_e = false;
+      }
+      if (meets_only_e) {
+        chosen[i] = {candidate.value, candidate.radius, candidate.exponent, 1};
+        break;
+      }
+    }
+  }
+  exact = certified::Finished(chosen, exact.count);
+}
+
+// Up the precision ladder from the double answer: rows left in groups or with loose discs are
+// solved again in exact arithmetic, which keeps the double answer where it runs out of budget.
+void Climb(std::span<const Complex> row, CertifiedRoots& answer) {
+  certified::MarkSimpleRoots(answer);
+  if (!certified::WorthClimbing(answer)) return;
+  auto exact = certified::exact::ExactRoots(certified::exact::FromDoubles(row),
+                                            std::span(answer.roots.data(), answer.count));
+  if (!exact) return;
+  KeepTighterDiscs(answer, *exact);
+  answer = *exact;
+}
+
 void CheckRows(std::span<const Complex> coefficients, int row_length, std::size_t rows) {
   if (row_length < 2 || row_length > 5) {
     throw std::invalid_argument("SolveCertified takes 2 to 5 coefficients");
@@ -173,6 +215,9 @@ void SolveRows(std::span<const Complex> coefficients, int row_length,
     }
   }
   for (QuickPath& queue : quick) queue.Flush();
+  for (std::size_t r = 0; r < roots.size(); ++r) {
+    if (roots[r].count > 0) Climb(coefficients.subspan(r * row_length, row_length), roots[r]);
+  }
 }
 
 }  // namespace

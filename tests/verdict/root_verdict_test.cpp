@@ -43,8 +43,9 @@ const VerdictCase kCases[] = {
      "All four roots proved to 15 digits."},
     {"double root (z-1)^2 (z+2)(z-3)",
      {"1", "-3", "-3", "11", "-6"},
-     {kFull, {RootStanding::kProved, 5, 8, 2}, {RootStanding::kProved, 5, 8, 2}, kFull},
-     "All proved to 6 digits; z2 and z3 clustered."},
+     {kFull, {RootStanding::kProved, 15, kShownDigits, 2},
+      {RootStanding::kProved, 15, kShownDigits, 2}, kFull},
+     "All proved to 15 digits; z2 and z3 clustered."},
     {"close roots 2, 2.001, 2.002, 2.003",
      {"1", "-8.006", "24.036011", "-32.072044006", "16.048044012"},
      {kCloseRoot, kCloseRoot, kCloseRoot, kCloseRoot},
@@ -56,7 +57,7 @@ const VerdictCase kCases[] = {
       {RootStanding::kWrong, 0, 0},
       {RootStanding::kWrong, 0, 0}},
      "z2\u2013z4 are wrong from the 1st digit on."},
-    {"degree 1", {"", "", "", "2", "-1"}, {kFull}, "The root proved to 14 digits."},
+    {"degree 1", {"", "", "", "2", "-1"}, {kFull}, "The root proved to 15 digits."},
     {"degree 2", {"", "", "1", "-3", "2"}, {kFull, kFull}, "Both roots proved to 15 digits."},
     // Beyond the normal range the certified root comes as value·2^exponent; the window shows
     // a root this small against its leading coefficient as 0.

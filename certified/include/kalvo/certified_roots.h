@@ -7,7 +7,18 @@
 // of m discs holds exactly m roots counted with multiplicity, so a disc that meets no other
 // holds exactly one root. Within a group no disc is promised a root of its own: the group's
 // roots may all lie in its other discs. The radii are bounds computed in IEEE double with every
-// rounding accounted for, not estimates.
+// rounding accounted for, or from Arb's rigorous balls, not estimates.
+//
+// Multiplicity: each root says what is proved of it. 1: its disc meets no other and holds one
+// simple root. k >= 2: the root is listed k times, the entries alike, their disc meets no
+// other disc and holds exactly one root, of multiplicity exactly k. 0: the disc is in a group
+// of distinct roots that are not told apart; only the group's count holds.
+//
+// Hard roots: where double arithmetic leaves discs in groups or wider than a few units in the
+// last place, the exact coefficients are decomposed into square-free factors (exact rational
+// arithmetic, GMP) and each factor's roots isolated at rising precision (Arb), so that
+// clustered, near-multiple and exact multiple roots come back to about an ulp. Where that
+// would take more than the precision budget, the double answer stands.
 //
 // Real coefficients (every imaginary part zero): each root either has an imaginary part of
 // exactly 0 or comes with its exact conjugate. A root with imaginary part 0 whose disc meets no
@@ -22,8 +33,10 @@
 // - Errors: std::invalid_argument for a non-finite coefficient or a wrong count, thrown before
 //   any row is solved; besides, only std::bad_alloc.
 // - Memory: a call takes up to about 16 KB of stack. Besides, a call with more than 4 rows of one
-//   degree 2 to 4 takes working space from the heap, about 2.6 KB for each 8 of them, freed
-//   before it returns (SolveCertified never does); nothing is kept.
+//   degree 2 to 4 takes working space from the heap, about 2.6 KB for each 8 of them, and a row
+//   that goes on to exact arithmetic a few KB more (GMP, Arb), all freed before it returns;
+//   nothing is kept but Arb's per-thread caches of constants. GMP ends the process when memory
+//   runs out in exact arithmetic rather than throwing.
 // - Threads: no state is shared between calls but a choice of kernel and a few tables of
 //   constants, each made once, on first use and thread-safely; calls from many threads at once
 //   are safe, and so is a call from a global initialiser.
@@ -50,6 +63,7 @@ struct CertifiedRoot {
                                // lose bits there (beyond the largest or below the smallest
                                // normal double); then the larger of |Re value| and
                                // |Im value| lies in [1, 2)
+  int multiplicity = 0;        // proved multiplicity (see above); 0 inside a group
 };
 
 struct CertifiedRoots {

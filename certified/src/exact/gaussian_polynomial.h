@@ -1,0 +1,37 @@
+// Polynomials with exact Gaussian rational coefficients (a + bi, a and b rationals), and their
+// square-free decomposition: the exact stage's algebra, on GMP's rationals.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <complex>
+#include <span>
+#include <vector>
+
+namespace kalvo::certified::exact {
+
+struct GaussianRational {
+  mpq_class re;
+  mpq_class im;
+};
+
+// Coefficients lowest power first, with no zero leading coefficient; the zero polynomial is
+// empty.
+using GaussianPolynomial = std::vector<GaussianRational>;
+
+// The polynomial whose coefficients are exactly the given doubles (each a dyadic rational).
+GaussianPolynomial FromDoubles(std::span<const std::complex<double>> coefficients);
+
+int Degree(const GaussianPolynomial& p);
+bool IsReal(const GaussianPolynomial& p);
+
+struct SquareFreeFactor {
+  GaussianPolynomial factor;  // square-free, of degree at least 1
+  int multiplicity;
+};
+
+// p = c · ∏ factor^multiplicity with the factors pairwise coprime and the multiplicities
+// distinct (Yun's algorithm over Q(i)); p of degree at least 1. A real p has real factors.
+std::vector<SquareFreeFactor> SquareFreeDecomposition(const GaussianPolynomial& p);
+
+}  // namespace kalvo::certified::exact

@@ -1,0 +1,35 @@
+#include "multiplicities.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "inclusion.h"
+#include "ladder_tuning.h"
+
+namespace kalvo::certified {
+
+bool MayMeet(const CertifiedRoot& a, const CertifiedRoot& b) {
+  return MayMeet(a.value, a.radius, a.exponent, b.value, b.radius, b.exponent);
+}
+
+void MarkSimpleRoots(CertifiedRoots& roots) {
+  for (int i = 0; i < roots.count; ++i) {
+    bool apart = true;
+    for (int j = 0; j < roots.count && apart; ++j) {
+      if (j != i && MayMeet(roots.roots[i], roots.roots[j])) apart = false;
+    }
+    roots.roots[i].multiplicity = apart ? 1 : 0;
+  }
+}
+
+bool WorthClimbing(const CertifiedRoots& roots) {
+  for (int i = 0; i < roots.count; ++i) {
+    const CertifiedRoot& r = roots.roots[i];
+    if (r.multiplicity == 0) return true;
+    const double size = std::max(std::abs(r.value.real()), std::abs(r.value.imag()));
+    if (!(r.radius <= kLooseRadius * size)) return true;
+  }
+  return false;
+}
+
+}  // namespace kalvo::certified
