@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <complex>
+#include <string>
 
 #include "cli/output_format.h"
 #include "cli/visible_text.h"
@@ -101,13 +102,19 @@ void CertifiedBatch::Clear() {
   lines_to_solve_.clear();
 }
 
-std::string FormatCertifiedTsv(const CertifiedAnswer& answer, char decimal_separator) {
+std::string FormatCertifiedTsv(const CertifiedAnswer& answer, char decimal_separator,
+                               bool multiplicities) {
   std::string line = StatusName(answer.status);
   line += '\t';
   line += VisibleText(answer.message);
   for (int k = 0; k < kRowCount; ++k) {
+    const bool root = k < answer.roots.count;
     line += '\t';
-    line += k < answer.roots.count ? RootFields(answer.roots.roots[k], decimal_separator) : "\t\t";
+    line += root ? RootFields(answer.roots.roots[k], decimal_separator) : "\t\t";
+    if (multiplicities) {
+      line += '\t';
+      if (root) line += std::to_string(answer.roots.roots[k].multiplicity);
+    }
   }
   return line;
 }

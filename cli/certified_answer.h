@@ -43,10 +43,11 @@ class CertifiedBatch {
   std::vector<CertifiedRoots> roots_;
 };
 
-// STATUS, MESSAGE, then real part, imaginary part and radius of roots 1 to 4 (empty beyond
-// the degree), TAB-separated, without a line end. Numbers are the shortest texts that read
-// back to the same double; a root beyond the double range is written with 17 significant
-// digits and its true decimal exponent.
-std::string FormatCertifiedTsv(const CertifiedAnswer& answer, char decimal_separator);
+// STATUS, MESSAGE, then real part, imaginary part and radius of roots 1 to 4, and with
+// `multiplicities` the root's proved multiplicity (empty beyond the degree), TAB-separated,
+// without a line end. Numbers are the shortest texts that read back to the same double; a root
+// beyond the double range is written with 17 significant digits and its true decimal exponent.
+std::string FormatCertifiedTsv(const CertifiedAnswer& answer, char decimal_separator,
+                               bool multiplicities = false);
 
 }  // namespace kalvo

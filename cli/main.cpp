@@ -65,8 +65,8 @@ constexpr std::size_t kCertifiedBatchLines = 1024;
 
 // What kalvo-solve --certified writes for `line` and the lines already at hand after it, which
 // are solved together; none waits for input that has not arrived.
-std::string CertifiedOutputFor(InputLine& line, LineReader& input, char separator,
-                               CertifiedBatch& batch, bool& error) {
+std::string CertifiedOutputFor(InputLine& line, LineReader& input, const Options& options,
+                               char separator, CertifiedBatch& batch, bool& error) {
   batch.Clear();
   do {
     std::vector<std::string> fields;
@@ -79,7 +79,7 @@ std::string CertifiedOutputFor(InputLine& line, LineReader& input, char separato
   std::string text;
   for (const CertifiedAnswer& answer : batch.Solve()) {
     error = error || answer.status == AnswerStatus::kError;
-    text += FormatCertifiedTsv(answer, separator);
+    text += FormatCertifiedTsv(answer, separator, options.multiplicities);
     text += '\n';
   }
   return text;
@@ -95,7 +95,7 @@ int SolveStream(const Options& options, char separator) {
   while ((input.HasBufferedLine() || output.Flush()) && input.Next(line)) {
     bool error = false;
     const std::string text = options.certified
-                                 ? CertifiedOutputFor(line, input, separator, batch, error)
+                                 ? CertifiedOutputFor(line, input, options, separator, batch, error)
                                  : OutputFor(line, options, separator, error);
     any_error = any_error || error;
     if (!output.Write(text)) break;

@@ -19,6 +19,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.complex = true;
     } else if (arg == "--certified") {
       options.certified = true;
+    } else if (arg == "--multiplicities") {
+      options.multiplicities = true;
     } else if (arg == "--sep") {
       if (i + 1 == args.size() || args[i + 1].size() != 1 ||
           !IsUsableDecimalSeparator(args[i + 1][0])) {
@@ -33,6 +35,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (options.complex && !options.test_run) {
     error = "--complex goes with --test-run";
+    return std::nullopt;
+  }
+  if (options.multiplicities && !options.certified) {
+    error = "--multiplicities goes with --certified";
     return std::nullopt;
   }
   if (options.certified && (options.test_run || options.tsv)) {

@@ -13,12 +13,13 @@ struct Options {
   bool test_run = false;
   bool complex = false;
   bool certified = false;
+  bool multiplicities = false;
   std::optional<char> decimal_separator;
 };
 
 inline constexpr const char* kUsage =
     "Usage: kalvo-solve [--tsv] [--sep C]\n"
-    "       kalvo-solve --certified [--sep C]\n"
+    "       kalvo-solve --certified [--multiplicities] [--sep C]\n"
     "       kalvo-solve --test-run [--complex] [--sep C]\n"
     "\n"
     "Solves a4 z^4 + a3 z^3 + a2 z^2 + a1 z + a0 = 0 for each line of standard input and\n"
@@ -39,7 +40,12 @@ inline constexpr const char* kUsage =
     "               Roots are ordered by real part, then imaginary part; numbers are the\n"
     "               shortest texts that read back to the same double, and a root beyond\n"
     "               the range of a double is written with 17 digits and its own exponent.\n"
-    "               It goes with --sep only, not with --tsv or --test-run\n"
+    "               It goes with --sep and --multiplicities only, not with --tsv or\n"
+    "               --test-run\n"
+    "  --multiplicities  with --certified, a fourth field after each radius: 1 for a\n"
+    "               disc that meets no other (one simple root), k >= 2 for a root of\n"
+    "               multiplicity exactly k, listed k times alike, whose disc meets no\n"
+    "               other, 0 for a disc in a group of roots not told apart\n"
     "  --sep C      the decimal separator: one printable ASCII character that is not a\n"
     "               digit, a sign, e or E (default: your locale's, or . when the locale's\n"
     "               is not such a character)\n"

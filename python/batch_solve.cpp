@@ -34,6 +34,10 @@ void WriteRow(const CertifiedRoots& solved, int width, std::int64_t row, RootsOu
                          : DoubleRangeRoot{{kNan, kNan}, std::numeric_limits<double>::infinity()};
     output.roots[first + i] = root.value;
     if (output.radii != nullptr) output.radii[first + i] = root.radius;
+    if (output.multiplicities != nullptr) {
+      output.multiplicities[first + i] =
+          static_cast<std::int8_t>(i < solved.count ? solved.roots[i].multiplicity : 0);
+    }
   }
 }
 

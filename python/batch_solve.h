@@ -11,10 +11,12 @@
 namespace kalvo::python {
 
 // C-ordered outputs with row_length - 1 entries per row. A row of lower degree fills its
-// first entries and leaves nan with radius inf in the rest. `radii` may be null.
+// first entries and leaves nan with radius inf and multiplicity 0 in the rest. `radii` and
+// `multiplicities` may be null.
 struct RootsOutput {
   std::complex<double>* roots;
   double* radii;
+  std::int8_t* multiplicities = nullptr;
 };
 
 // Asked on the calling thread after each chunk of rows it solves; true stops the batch.

@@ -30,6 +30,8 @@ threads : int, optional
     Stacks of a few thousand rows are solved on the calling thread. For a Dask
     array, the threads for each block; by default one, as Dask solves the blocks
     in parallel.
+multiplicities : bool, optional
+    Also return what is proved of each root's multiplicity.
 
 Returns
 -------
@@ -79,7 +81,7 @@ array([[ 0.5 +0.j,  nan+nanj],
 array([1., 2.])
 )";
 
-inline constexpr const char* kCertifiedRootsDoc = R"(certified_roots(c, *, threads=None)
+inline constexpr const char* kCertifiedRootsDoc = R"(certified_roots(c, *, threads=None, multiplicities=False)
 
 Roots of every polynomial in a stack, each with a proved error radius.
 
@@ -96,6 +98,8 @@ threads : int, optional
     Stacks of a few thousand rows are solved on the calling thread. For a Dask
     array, the threads for each block; by default one, as Dask solves the blocks
     in parallel.
+multiplicities : bool, optional
+    Also return what is proved of each root's multiplicity.
 
 Returns
 -------
@@ -108,8 +112,13 @@ radii : ndarray of float64, shape (..., m - 1)
     ``abs(z - roots[..., i]) <= radii[..., i]``, and one that meets no other disc
     of its row holds exactly one (see Notes). inf where nothing tighter is proved
     and in the entries beyond the degree.
+multiplicities : ndarray of int8, shape (..., m - 1)
+    Only with ``multiplicities=True``. 1: the disc meets no other of its row and
+    holds one simple root. k >= 2: the root is listed k times, the entries alike,
+    and their disc holds exactly one root, of multiplicity exactly k. 0: the disc
+    is in a group of roots not told apart, and in the entries beyond the degree.
 
-For a Dask array, both are Dask arrays, computed together.
+For a Dask array, all are Dask arrays, computed together.
 
 Raises
 ------
@@ -133,6 +142,12 @@ of a row lies in one of its discs; discs that overlap, directly or through
 others, form a group, and a group of k discs holds exactly k roots counted with
 multiplicity. A disc that meets no other therefore holds exactly one root; within
 a group, a disc may hold none of the group's roots itself.
+
+Where double arithmetic leaves discs in groups or loose, the row is solved again
+in exact rational arithmetic (a square-free decomposition) and at rising precision
+(Arb), so that clustered, near-multiple and exact multiple roots come back to
+about one unit in the last place: ``certified_roots([1, -4, 6, -4, 1],
+multiplicities=True)`` gives the root 1 four times, radius 0, multiplicity 4.
 
 For real coefficients every root either has an imaginary part of exactly 0 or
 comes with its exact conjugate; a root with imaginary part 0 whose disc meets no

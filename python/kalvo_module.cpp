@@ -78,6 +78,13 @@ std::string RowName(const CoefficientBatch& batch, std::int64_t row) {
 struct Solved {
   py::array_t<std::complex<double>> roots;
   std::optional<py::array_t<double>> radii;
+  std::optional<py::array_t<std::int8_t>> multiplicities;
+};
+
+// What a call returns beside the roots.
+struct Wanted {
+  bool radii = false;
+  bool multiplicities = false;
 };
 
 // Ctrl-C during a long call: Python's signal handler only notes the signal, and the
@@ -98,16 +105,18 @@ class SignalCheck {
   std::chrono::steady_clock::time_point next_check_ = std::chrono::steady_clock::now() + kInterval;
 };
 
-Solved Solve(py::handle c, py::handle threads, bool with_radii) {
+Solved Solve(py::handle c, py::handle threads, Wanted wanted) {
   const py::array coefficients = AsDoubleArray(c);
   const CoefficientBatch batch = DescribeBatch(coefficients);
   const int thread_count = ThreadCount(threads);
   std::vector<py::ssize_t> shape(batch.shape.begin(), batch.shape.end());
   shape.push_back(batch.row_length - 1);
-  Solved solved{py::array_t<std::complex<double>>(shape), std::nullopt};
-  if (with_radii) solved.radii.emplace(shape);
+  Solved solved{py::array_t<std::complex<double>>(shape), std::nullopt, std::nullopt};
+  if (wanted.radii) solved.radii.emplace(shape);
+  if (wanted.multiplicities) solved.multiplicities.emplace(shape);
   const RootsOutput output{solved.roots.mutable_data(),
-                           with_radii ? solved.radii->mutable_data() : nullptr};
+                           wanted.radii ? solved.radii->mutable_data() : nullptr,
+                           wanted.multiplicities ? solved.multiplicities->mutable_data() : nullptr};
   BatchOutcome outcome;
   {
     py::gil_scoped_release unlocked;
@@ -130,13 +139,15 @@ PYBIND11_MODULE(_kalvo, module) {
   module.doc() = kModuleDoc;
   module.attr("__version__") = KALVO_VERSION;
   module.def(
-      "roots", [](py::handle c, py::handle threads) { return Solve(c, threads, false).roots; },
+      "roots", [](py::handle c, py::handle threads) { return Solve(c, threads, {}).roots; },
       "c"_a, py::kw_only(), "threads"_a = py::none(), kRootsDoc);
   module.def(
       "certified_roots",
-      [](py::handle c, py::handle threads) {
-        Solved solved = Solve(c, threads, true);
+      [](py::handle c, py::handle threads, bool multiplicities) {
+        Solved solved = Solve(c, threads, {true, multiplicities});
+        if (multiplicities) return py::make_tuple(solved.roots, *solved.radii, *solved.multiplicities);
         return py::make_tuple(solved.roots, *solved.radii);
       },
-      "c"_a, py::kw_only(), "threads"_a = py::none(), kCertifiedRootsDoc);
+      "c"_a, py::kw_only(), "threads"_a = py::none(), "multiplicities"_a = false,
+      kCertifiedRootsDoc);
 }

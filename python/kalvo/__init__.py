@@ -19,12 +19,12 @@ def roots(c, *, threads=None):
     return _kalvo.roots(c, threads=threads)
 
 
-def certified_roots(c, *, threads=None):
+def certified_roots(c, *, threads=None, multiplicities=False):
     if _is_dask_array(c):
         from . import _dask
 
-        return _dask.certified_roots(c, threads)
-    return _kalvo.certified_roots(c, threads=threads)
+        return _dask.certified_roots(c, threads, multiplicities)
+    return _kalvo.certified_roots(c, threads=threads, multiplicities=multiplicities)
 
 
 roots.__doc__ = _kalvo.roots.__doc__

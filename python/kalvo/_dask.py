@@ -1,6 +1,8 @@
 """Dask arrays in, Dask arrays out: each block of whole rows is solved where it lies, by the
 same functions as an in-memory stack, so every root has the same bits."""
 
+from functools import partial
+
 import dask.array as da
 import numpy as np
 
@@ -26,5 +28,8 @@ def roots(c, threads):
     return _solve_blocks(_roots, [np.complex128], c, threads)
 
 
-def certified_roots(c, threads):
+def certified_roots(c, threads, multiplicities):
+    if multiplicities:
+        return _solve_blocks(partial(_certified_roots, multiplicities=True),
+                             [np.complex128, np.float64, np.int8], c, threads)
     return _solve_blocks(_certified_roots, [np.complex128, np.float64], c, threads)

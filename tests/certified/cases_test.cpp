@@ -25,120 +25,128 @@ struct HardCase {
   double accuracy;                    // largest relative error allowed
 };
 
+// Two units in the last place: clusters and multiple roots too, from the exact stage.
+constexpr double kTwoUlps = 4.4e-16;
+
 const HardCase kHardCases[] = {
-    {"quadruple root", {16, -32, 24, -8, 1}, {2, 2, 2, 2}, 1e-3},
-    {"triple root beside a simple one", {-8, 20, -18, 7, -1}, {1, 2, 2, 2}, 1e-4},
-    {"double complex root", {Complex(-3, -4), Complex(4, -4), Complex(-1, 0), 0, 0}, {}, 1e-7},
-    // Four roots within 0.0016 of 2.0015 (the typed decimals rounded): each member where its
-    // own root is, not at the cluster's centre.
+    {"quadruple root", {16, -32, 24, -8, 1}, {2, 2, 2, 2}, kTwoUlps},
+    {"triple root beside a simple one", {-8, 20, -18, 7, -1}, {1, 2, 2, 2}, kTwoUlps},
+    {"double complex root", {Complex(-3, -4), Complex(4, -4), Complex(-1, 0), 0, 0}, {}, kTwoUlps},
+    // Four roots within 0.0016 of 2.0015 (the typed decimals rounded).
     {"close roots 2, 2.001, 2.002, 2.003",
      {16.048044012, -32.072044006, 24.036011, -8.006, 1},
      {},
-     1e-14},
-    // The doubles of (z - 2)(z - 2.0002)(z - 2.0004)(z - 2.0006): their roots lie about 2e-4
-    // apart, too close for discs about them, so the group is proved on a circle, while each
-    // member is reported at its own root.
-    {"four roots 2e-4 apart, proved on a circle",
+     kTwoUlps},
+    // The doubles of (z - 2)(z - 2.0002)(z - 2.0004)(z - 2.0006): roots about 2e-4 apart, too
+    // close for double discs about them.
+    {"four roots 2e-4 apart",
      {16.009601760096, -32.014401760047996, 24.00720044, -8.001199999999999, 1},
      {},
-     1e-12},
-    // One group of four discs: the triple root on a circle of its own, the simple one apart.
+     kTwoUlps},
+    // Three roots 1e-3 apart where |p'| is about 4e-12: double arithmetic returned one value
+    // for all three.
+    {"three roots 1e-3 apart",
+     {0.3929395834706936, -1.9852012799583432, 3.7610961300891907, -3.166953277707031, 1},
+     {},
+     kTwoUlps},
+    // A triple root 1/16 from a simple one.
     {"triple root 1/16 from a simple one",
      {76.042236328125, 103.007568359375, 52.32421875, 11.8125, 1},
      {-3, -2.9375, -2.9375, -2.9375},
-     1e-12},
-    // Exact double roots beside simple ones: the multiple root placed about its centre by the
-    // polishing, the simple roots still polished to their own doubles.
+     kTwoUlps},
+    // Exact double roots beside simple ones.
     {"real double root beside two simple ones",
      {0.0025634765625, -0.067626953125, 0.19921875, 3.5625, 1},
      {-3.5, -0.1875, 0.0625, 0.0625},
-     1e-15},
+     kTwoUlps},
     {"complex double root beside two simple ones",
      {Complex(-0.13631165027618408, -0.18471086025238037),
       Complex(-0.13791656494140625, -0.8353118896484375), Complex(0.437744140625, -1.749267578125),
       Complex(1.5625, -1.390625), 1},
      {Complex(-0.203125, 0.703125), Complex(-0.203125, 0.703125), Complex(-0.359375, -0.34375),
       Complex(-0.796875, 0.328125)},
-     1e-15},
+     kTwoUlps},
     {"roots 1e9, 1e6, 1e3, 1",
      {1e18, -1.001001001e18, 1.001001001e15, -1.001001001e9, 1},
      {},
-     1e-12},
-    {"large pair beside tiny roots", {1e-20, 0, 1, 0, 1e-40}, {}, 1e-12},
-    {"coefficients 1e-300 and 1e300", {1e300, 0, 1e-300}, {}, 1e-14},
-    {"coefficients 1e300 and 1e-300", {1e-300, 0, 0, 0, 1e300}, {}, 1e-14},
-    {"largest and smallest normal", {DBL_MAX, DBL_MIN}, {}, 1e-15},
-    {"subnormal leading coefficient", {-1, 0, 5e-324}, {}, 1e-15},
-    {"subnormal leading coefficient, quartic", {1, 2, 3, 4, 1e-320}, {}, 1e-12},
-    {"subnormal constant coefficient", {1e-320, 3, 1}, {}, 1e-14},
-    {"root beyond the largest double", {1e300, 1e-300}, {}, 1e-15},
-    {"roots beyond and below the double range", {1, 0, 0, 1e300, 1e-300}, {}, 1e-12},
-    {"zero leading real part", {1, 0, Complex(0, 1)}, {}, 1e-15},
-    {"zero leading imaginary part", {Complex(0, 1), Complex(2, 0), Complex(3, 0)}, {}, 1e-15},
-    {"degree 1", {-3, 2}, {}, 1e-15},
-    {"degree 2", {-2, 0, 1}, {}, 1e-15},
-    {"zero leading coefficients", {-2, 0, 1, 0, 0}, {}, 1e-15},
-    {"zero constant terms", {0, 0, -1, 0, 1}, {0, 0, -1, 1}, 1e-15},
+     kTwoUlps},
+    {"large pair beside tiny roots", {1e-20, 0, 1, 0, 1e-40}, {}, kTwoUlps},
+    {"coefficients 1e-300 and 1e300", {1e300, 0, 1e-300}, {}, kTwoUlps},
+    {"coefficients 1e300 and 1e-300", {1e-300, 0, 0, 0, 1e300}, {}, kTwoUlps},
+    {"largest and smallest normal", {DBL_MAX, DBL_MIN}, {}, kTwoUlps},
+    {"subnormal leading coefficient", {-1, 0, 5e-324}, {}, kTwoUlps},
+    {"subnormal leading coefficient, quartic", {1, 2, 3, 4, 1e-320}, {}, kTwoUlps},
+    {"subnormal constant coefficient", {1e-320, 3, 1}, {}, kTwoUlps},
+    {"root beyond the largest double", {1e300, 1e-300}, {}, kTwoUlps},
+    {"roots beyond and below the double range", {1, 0, 0, 1e300, 1e-300}, {}, kTwoUlps},
+    {"zero leading real part", {1, 0, Complex(0, 1)}, {}, kTwoUlps},
+    {"zero leading imaginary part", {Complex(0, 1), Complex(2, 0), Complex(3, 0)}, {}, kTwoUlps},
+    {"degree 1", {-3, 2}, {}, kTwoUlps},
+    {"degree 2", {-2, 0, 1}, {}, kTwoUlps},
+    {"zero leading coefficients", {-2, 0, 1, 0, 0}, {}, kTwoUlps},
+    {"zero constant terms", {0, 0, -1, 0, 1}, {0, 0, -1, 1}, kTwoUlps},
     {"only the leading term", {0, 0, 0, 0, 7}, {0, 0, 0, 0}, 0},
-    {"conjugate pair and real roots", {6, -5, 1, -5, 1}, {}, 1e-15},
+    {"conjugate pair and real roots", {6, -5, 1, -5, 1}, {}, kTwoUlps},
 };
 
 // Quadratics and cubics where a closed form or its proof is delicate: multiple and nearly
 // multiple roots, pairs just off the axis, cancellation, roots that are doubles, and
 // coefficients far from 1.
 const HardCase kLowDegreeCases[] = {
-    {"double root", {1, -2, 1}, {1, 1}, 1e-7},
-    {"double root beside a simple one", {-2, 5, -4, 1}, {1, 1, 2}, 1e-7},
+    {"double root", {1, -2, 1}, {1, 1}, kTwoUlps},
+    {"double root beside a simple one", {-2, 5, -4, 1}, {1, 1, 2}, kTwoUlps},
     {"double root 3.875 from a simple one",
      {8.089599609375, 3.12109375, -4.9375, 1},
      {-0.9375, 2.9375, 2.9375},
-     1e-15},
+     kTwoUlps},
     // (z - 1)^2 - 2^-52 and (z - 1)^2 + 2^-52, 2^-40: b^2 - 4ac is all rounding noise unless
     // its products are kept exactly.
     {"real roots 2^-25 apart, both doubles", {1 - 0x1p-52, -2, 1}, {1 - 0x1p-26, 1 + 0x1p-26}, 0},
-    {"pair 2^-26 off the axis", {1 + 0x1p-52, -2, 1}, {}, 1e-15},
-    {"pair 2^-20 off the axis", {1 + 0x1p-40, -2, 1}, {}, 1e-15},
+    {"pair 2^-26 off the axis", {1 + 0x1p-52, -2, 1}, {}, kTwoUlps},
+    {"pair 2^-20 off the axis", {1 + 0x1p-40, -2, 1}, {}, kTwoUlps},
     // Doubles of nearly double roots, pairs a few 1e-8 off the axis.
-    {"pair 1.5e-8 off the axis", {2.0876263916680435, -2.8897241333165651, 1}, {}, 1e-9},
-    {"pair 1.6e-9 off the axis", {1.3565872983998899, -2.3294525523391885, 1}, {}, 1e-9},
+    {"pair 1.5e-8 off the axis", {2.0876263916680435, -2.8897241333165651, 1}, {}, kTwoUlps},
+    {"pair 1.6e-9 off the axis", {1.3565872983998899, -2.3294525523391885, 1}, {}, kTwoUlps},
     // A real root and a pair within 1e-5 of it, and a near triple root.
     {"cubic pair 2e-6 beside a real root",
      {-0.061077663528520253, 0.46527480040428359, -1.1814501264179036, 1},
      {},
-     1e-10},
+     kTwoUlps},
     {"cubic near triple root",
      {-1.2075551392900297, 3.4019341414385247, -3.1946521601449804, 1},
      {},
-     1e-4},
+     kTwoUlps},
     // One disc of the group holds none of the three roots, which lie in the other two.
     {"cubic cluster 4e-6 wide at 2.5e-27",
      {-5.791651374948312e-58, 6.994222128721393e-31, -0.0002815497689052609, 3.777893186295716e+22},
      {},
-     1e-5},
-    {"b = 0, real roots", {-2, 0, 1}, {}, 1e-15},
-    {"b = 0, imaginary roots", {2, 0, 1}, {}, 1e-15},
-    {"negative leading coefficient", {1, 2, -3}, {}, 1e-15},
-    {"roots -1e-8 and -1e8", {1, 1e8, 1}, {}, 1e-15},
-    {"cubic roots 1e-6, 1, 1e6", {-1, 1e6 + 1 + 1e-6, -(1e6 + 1 + 1e-6), 1}, {}, 1e-15},
+     kTwoUlps},
+    {"b = 0, real roots", {-2, 0, 1}, {}, kTwoUlps},
+    {"b = 0, imaginary roots", {2, 0, 1}, {}, kTwoUlps},
+    {"negative leading coefficient", {1, 2, -3}, {}, kTwoUlps},
+    {"roots -1e-8 and -1e8", {1, 1e8, 1}, {}, kTwoUlps},
+    {"cubic roots 1e-6, 1, 1e6", {-1, 1e6 + 1 + 1e-6, -(1e6 + 1 + 1e-6), 1}, {}, kTwoUlps},
     // The real root the smallest: the quotient divided out from the leading term down.
-    {"cubic roots 1e-6 and ±1e6·i", {-1e6, 1e12, -1e-6, 1}, {}, 1e-15},
-    {"cubic roots 1e-6 and 1e6 ± 1e6·i", {-2e6, 2e12 + 2, -(2e6 + 1e-6), 1}, {}, 1e-15},
+    {"cubic roots 1e-6 and ±1e6·i", {-1e6, 1e12, -1e-6, 1}, {}, kTwoUlps},
+    {"cubic roots 1e-6 and 1e6 ± 1e6·i", {-2e6, 2e12 + 2, -(2e6 + 1e-6), 1}, {}, kTwoUlps},
     {"cubic roots 1, 2, 3", {-6, 11, -6, 1}, {1, 2, 3}, 0},
-    {"cubic roots 1 and -1/2 ± i·sqrt(3)/2", {-1, 0, 0, 1}, {}, 1e-15},
-    {"cubic with b = 0", {2, -3, 0, 1}, {-2, 1, 1}, 1e-7},
-    {"complex quadratic", {Complex(1, 2), Complex(-3, 0.5), Complex(2, -1)}, {}, 1e-15},
-    {"complex quadratic with a double root", {Complex(-3, -4), Complex(4, -4), -1}, {}, 1e-7},
-    {"complex quadratic with roots ±i", {Complex(0, 1), 0, Complex(0, 1)}, {}, 1e-15},
-    {"complex quadratic, b = 0", {Complex(0, 2), 0, Complex(0, 1)}, {}, 1e-15},
+    {"cubic roots 1 and -1/2 ± i·sqrt(3)/2", {-1, 0, 0, 1}, {}, kTwoUlps},
+    {"cubic with b = 0", {2, -3, 0, 1}, {-2, 1, 1}, kTwoUlps},
+    {"complex quadratic", {Complex(1, 2), Complex(-3, 0.5), Complex(2, -1)}, {}, kTwoUlps},
+    {"complex quadratic with a double root", {Complex(-3, -4), Complex(4, -4), -1}, {}, kTwoUlps},
+    {"complex quadratic with roots ±i", {Complex(0, 1), 0, Complex(0, 1)}, {}, kTwoUlps},
+    {"complex quadratic, b = 0", {Complex(0, 2), 0, Complex(0, 1)}, {}, kTwoUlps},
     // Coefficients near 2^±120, where squares and cubes leave the double range.
-    {"coefficients near 2^121", {0x1.fffffffffffffp120, 3, 0x1.8p120}, {}, 1e-15},
-    {"coefficients 2^-120 and 2^120", {0x1p-120, 1, 0x1p120}, {}, 1e-15},
-    {"leading coefficient 2^121", {1, 3, 0x1p121}, {}, 1e-15},
-    {"constant term 2^-121", {0x1p-121, 1, 1}, {}, 1e-15},
-    {"cubic with coefficients 2^120 and 2^-120", {0x1p120, 1, 1, 0x1p-120}, {}, 1e-15},
+    {"coefficients near 2^121", {0x1.fffffffffffffp120, 3, 0x1.8p120}, {}, kTwoUlps},
+    {"coefficients 2^-120 and 2^120", {0x1p-120, 1, 0x1p120}, {}, kTwoUlps},
+    {"leading coefficient 2^121", {1, 3, 0x1p121}, {}, kTwoUlps},
+    {"constant term 2^-121", {0x1p-121, 1, 1}, {}, kTwoUlps},
+    {"cubic with coefficients 2^120 and 2^-120", {0x1p120, 1, 1, 0x1p-120}, {}, kTwoUlps},
     // shift^2 ~ 2^480: the depressed cubic's p^3 and q^2 overflow.
-    {"cubic whose discriminant overflows", {0x1p-120, 1, 0x1p120, 0x1p-120}, {}, 1e-15},
+    {"cubic whose discriminant overflows", {0x1p-120, 1, 0x1p120, 0x1p-120}, {}, kTwoUlps},
 };
+
+void PrintTo(const HardCase& c, std::ostream* out) { *out << c.name; }
 
 class HardCaseTest : public ::testing::TestWithParam<HardCase> {};
 

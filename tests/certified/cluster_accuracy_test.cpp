@@ -1,6 +1,6 @@
-// Members of clustered and multiple roots as accurate as the best solver we measured: median
-// relative error at most 2e-8 and largest at most 2e-4 over every root of a cluster family,
-// against Arb's roots.
+// Members of clustered, near-multiple and multiple roots to the last digits: relative error at
+// most two units in the last place over every root of a cluster family, against Arb's roots.
+// So no two roots more than four ulps apart come back as one value.
 #include <gtest/gtest.h>
 #include <kalvo/certified_roots.h>
 
@@ -30,14 +30,9 @@ TEST_P(ClusterAccuracyTest, MedianAndLargestRelativeError) {
         RelativeErrors(Values(roots), TrueRoots(equation.coefficients, equation.exact_roots));
     errors.insert(errors.end(), own.begin(), own.end());
   }
-  const auto middle = errors.begin() + static_cast<std::ptrdiff_t>(errors.size() / 2);
-  std::nth_element(errors.begin(), middle, errors.end());
-  const long double median = *middle;
   const long double largest = *std::max_element(errors.begin(), errors.end());
-  EXPECT_LE(median, 2e-8L);
-  EXPECT_LE(largest, 2e-4L);
-  std::cout << family->name << ": median " << static_cast<double>(median) << ", largest "
-            << static_cast<double>(largest) << '\n';
+  EXPECT_LE(largest, 4.4e-16L);
+  std::cout << family->name << ": largest " << static_cast<double>(largest) << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ClusterAccuracyTest,

@@ -17,6 +17,51 @@ std::vector<LongComplex> Values(const CertifiedRoots& roots) {
   return values;
 }
 
+namespace {
+
+bool Alike(const CertifiedRoot& a, const CertifiedRoot& b) {
+  return a.value == b.value && a.radius == b.radius && a.exponent == b.exponent &&
+         a.multiplicity == b.multiplicity;
+}
+
+void CheckMultiplicities(const CertifiedRoots& roots, const std::vector<LongComplex>& centres,
+                         const std::vector<long double>& radii, const std::vector<TrueRoot>& truth,
+                         std::ostringstream& out) {
+  const int n = roots.count;
+  for (int i = 0; i < n; ++i) {
+    const CertifiedRoot& r = roots.roots[i];
+    const int k = r.multiplicity;
+    if (k < 0 || k > n) {
+      out << " root " << i << " has multiplicity " << k << ';';
+      continue;
+    }
+    if (k == 0) continue;
+    int alike = 0;
+    for (int j = 0; j < n; ++j) {
+      if (Alike(r, roots.roots[j])) {
+        ++alike;
+      } else if (std::abs(centres[i] - centres[j]) <= radii[i] + radii[j]) {
+        out << " root " << i << " of multiplicity " << k << " meets root " << j << ';';
+      }
+    }
+    if (alike != k)
+      out << " root " << i << " of multiplicity " << k << " is listed " << alike << " times;";
+    std::vector<TrueRoot> inside;
+    for (const TrueRoot& t : truth) {
+      if (std::abs(t.value - centres[i]) <= radii[i] + t.radius) inside.push_back(t);
+    }
+    const bool one_root = std::all_of(inside.begin(), inside.end(), [&](const TrueRoot& t) {
+      return std::abs(t.value - inside.front().value) <= t.radius + inside.front().radius;
+    });
+    if (static_cast<int>(inside.size()) != k || !one_root) {
+      out << " root " << i << " of multiplicity " << k << " has " << inside.size()
+          << (one_root ? "" : " distinct") << " true roots in its disc;";
+    }
+  }
+}
+
+}  // namespace
+
 std::string GuaranteeViolation(const CertifiedRoots& roots, const std::vector<TrueRoot>& truth) {
   std::ostringstream out;
   const int n = roots.count;
@@ -64,6 +109,7 @@ std::string GuaranteeViolation(const CertifiedRoots& roots, const std::vector<Tr
     const auto size = std::count(group.begin(), group.end(), g);
     if (size != held[g]) out << " a group of " << size << " discs holds " << held[g] << " roots;";
   }
+  CheckMultiplicities(roots, centres, radii, truth, out);
   if (!out.str().empty()) {
     out << " discs:";
     for (int i = 0; i < n; ++i) out << ' ' << centres[i] << " r " << radii[i];

@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "multiplicities.h"
 #include "exact/root_discs.h"
 #include "exact/square_free_test.h"
+#include "multiplicities.h"
 
 namespace kalvo::certified::exact {
 namespace {
@@ -27,9 +27,9 @@ std::optional<CertifiedRoots> ExactRoots(const GaussianPolynomial& p,
   if (zeros > 0) distinct.push_back({{{0, 0}, 0, 0, 0}, static_cast<int>(zeros)});
   if (static_cast<int>(zeros) < degree) {
     const GaussianPolynomial rest(p.begin() + static_cast<std::ptrdiff_t>(zeros), p.end());
-    const std::vector<SquareFreeFactor> factors =
-        ProvedSquareFree(rest) ? std::vector<SquareFreeFactor>{{rest, 1}}
-                               : SquareFreeDecomposition(rest);
+    const std::vector<SquareFreeFactor> factors = ProvedSquareFree(rest)
+                                                      ? std::vector<SquareFreeFactor>{{rest, 1}}
+                                                      : SquareFreeDecomposition(rest);
     // The approximations are of p's roots, so of its one factor's only when that has all the
     // nonzero ones.
     std::vector<CertifiedRoot> nonzero;

@@ -80,7 +80,8 @@ int ConjugateOf(const Balls& balls, int count, int i) {
 }
 
 // The double disc about a ball: centred on the doubles nearest the ball's centre, scaled so
-// that the larger part lies in [1, 2), with a radius that covers the whole ball.
+// that the larger part lies in [1, 2), with a radius that covers the whole ball. The ball is
+// accurate to kExactRelativeAccuracyBits, so its larger part's interval excludes 0.
 ScaledRoot DiscAbout(const acb_t ball) {
   const slong top = std::max(arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(ball))),
                              arf_abs_bound_lt_2exp_si(arb_midref(acb_imagref(ball))));
@@ -88,8 +89,13 @@ ScaledRoot DiscAbout(const acb_t ball) {
   acb_t scaled;
   acb_init(scaled);
   acb_mul_2exp_si(scaled, ball, -exponent);
-  const double re = arf_get_d(arb_midref(acb_realref(scaled)), ARF_RND_NEAR);
-  const double im = arf_get_d(arb_midref(acb_imagref(scaled)), ARF_RND_NEAR);
+  // A part whose interval holds 0 is taken as 0: what is left of it is noise below the ball's
+  // accuracy, and an imaginary root should read as one.
+  const auto centre_part = [](const arb_t part) {
+    return arb_contains_zero(part) ? 0.0 : arf_get_d(arb_midref(part), ARF_RND_NEAR);
+  };
+  const double re = centre_part(acb_realref(scaled));
+  const double im = centre_part(acb_imagref(scaled));
   // |ball - centre| from above: the centre's doubles subtracted exactly.
   acb_t centre;
   acb_init(centre);
@@ -144,8 +150,8 @@ std::vector<ScaledRoot> Discs(const Balls& balls, int count, const std::vector<i
       acb_clear(real);
     } else if (i < j) {
       // One disc of the pair and its mirror image, which holds the other root.
-      const bool i_upper = arf_cmp(arb_midref(acb_imagref(balls[i])),
-                                   arb_midref(acb_imagref(balls[j]))) >= 0;
+      const bool i_upper =
+          arf_cmp(arb_midref(acb_imagref(balls[i])), arb_midref(acb_imagref(balls[j]))) >= 0;
       const ScaledRoot upper = DiscAbout(balls[i_upper ? i : j]);
       discs.push_back(upper);
       discs.push_back({std::conj(upper.value), upper.radius, upper.exponent});
@@ -165,7 +171,7 @@ void KeepCentres(const Balls& balls, int count) {
 }  // namespace
 
 std::optional<std::vector<ScaledRoot>> RootDiscs(const GaussianPolynomial& factor,
-                                                  std::span<const CertifiedRoot> approximations) {
+                                                 std::span<const CertifiedRoot> approximations) {
   const int degree = Degree(factor);
   const bool real = IsReal(factor);
   const BallPolynomial poly(factor);
@@ -194,8 +200,7 @@ std::optional<std::vector<ScaledRoot>> RootDiscs(const GaussianPolynomial& facto
     }
     acb_clear(turn);
   }
-  for (slong precision = kExactStartPrecision; precision <= kExactPrecisionBudget;
-       precision *= 2) {
+  for (slong precision = kExactStartPrecision; precision <= kExactPrecisionBudget; precision *= 2) {
     const bool first = precision == kExactStartPrecision;
     const slong isolated = acb_poly_find_roots(
         balls.get(), poly.get(), first && !started ? nullptr : balls.get(), precision, precision);

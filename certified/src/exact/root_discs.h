@@ -19,6 +19,6 @@ namespace kalvo::certified::exact {
 // Approximations of the roots, when given, start the search: roots far from the unit circle are
 // then found in a few steps instead of hundreds.
 std::optional<std::vector<ScaledRoot>> RootDiscs(const GaussianPolynomial& factor,
-                                                  std::span<const CertifiedRoot> approximations);
+                                                 std::span<const CertifiedRoot> approximations);
 
 }  // namespace kalvo::certified::exact
