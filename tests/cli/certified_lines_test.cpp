@@ -133,6 +133,21 @@ wait)");
   EXPECT_EQ(run.out.substr(0, 10), "ok\t\t0.5\t0\t") << run.out;
 }
 
+// A fourth field after each radius: the proved multiplicity, empty beyond the degree; the other
+// fields as without the option.
+TEST_F(CertifiedOutput, MultiplicitiesFollowTheRadii) {
+  const std::string input = "1\t-4\t6\t-4\t1\n\t1\t-4\t5\t-2\n";
+  const ScriptOutcome run = Run("\"$solve\" --certified --multiplicities --sep . < input", input);
+  EXPECT_EQ(run.out,
+            "ok\t\t1\t0\t0\t4\t1\t0\t0\t4\t1\t0\t0\t4\t1\t0\t0\t4\n"
+            "ok\t\t1\t0\t0\t2\t1\t0\t0\t2\t2\t0\t0\t1\t\t\t\t\n");
+  EXPECT_EQ(run.exit_status, 0);
+  const ScriptOutcome without = Run("\"$solve\" --certified --sep . < input", input);
+  EXPECT_EQ(without.out,
+            "ok\t\t1\t0\t0\t1\t0\t0\t1\t0\t0\t1\t0\t0\n"
+            "ok\t\t1\t0\t0\t1\t0\t0\t2\t0\t0\t\t\t\n");
+}
+
 TEST_F(CertifiedOutput, GoesOnlyWithItsOwnOptions) {
   EXPECT_EQ(Run("\"$solve\" --certified --test-run").exit_status, 2);
   const ScriptOutcome with_tsv = Run("\"$solve\" --certified --tsv < input", "1\t\t-1\n");
@@ -141,6 +156,10 @@ TEST_F(CertifiedOutput, GoesOnlyWithItsOwnOptions) {
   EXPECT_EQ(with_tsv.err.rfind("kalvo-solve: --certified does not go with --tsv\n", 0), 0u)
       << with_tsv.err;
   EXPECT_EQ(Run("\"$solve\" --certified --sep . < input", "1\t\t-1\n").exit_status, 0);
+  const ScriptOutcome alone = Run("\"$solve\" --multiplicities < input", "1\t\t-1\n");
+  EXPECT_EQ(alone.exit_status, 2);
+  EXPECT_EQ(alone.err.rfind("kalvo-solve: --multiplicities goes with --certified\n", 0), 0u)
+      << alone.err;
 }
 
 }  // namespace

@@ -38,7 +38,11 @@ def _parameters(arguments):
 
 def test_the_stubs_declare_what_the_module_has():
     stubs = pathlib.Path(kalvo.__file__).with_name("__init__.pyi")
-    declared = {f.name: f.args for f in ast.parse(stubs.read_text()).body if isinstance(f, ast.FunctionDef)}
+    # An overloaded function by its first overload, the one with the documented defaults.
+    declared = {}
+    for f in ast.parse(stubs.read_text()).body:
+        if isinstance(f, ast.FunctionDef):
+            declared.setdefault(f.name, f.args)
     assert sorted(declared) == sorted(kalvo.__all__)
     for name, arguments in declared.items():
         documented = ast.parse(f"def {getattr(kalvo, name).__doc__.splitlines()[0]}: pass").body[0].args

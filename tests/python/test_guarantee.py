@@ -88,3 +88,37 @@ def test_agrees_with_numpy_roots_on_well_conditioned_rows(degree, real_coefficie
         distances = np.abs(ours[:, None] - theirs[None, :])
         assert (distances.min(axis=1) <= 1e-10 * np.abs(theirs).max()).all(), (row, ours, theirs)
         assert len(set(distances.argmin(axis=1))) == degree
+
+
+# (z - 1)^4, (z - 1)^2 (z - 2) (z - 3), z^2 (z + 0.5)^2 and (z^2 + 1)^2: every root exact, each
+# listed as often as its multiplicity says.
+MULTIPLE_ROOT_ROWS = [
+    ([1, -4, 6, -4, 1], [1, 1, 1, 1], [4, 4, 4, 4]),
+    ([1, -7, 17, -17, 6], [1, 1, 2, 3], [2, 2, 1, 1]),
+    ([1, 1, 0.25, 0, 0], [-0.5, -0.5, 0, 0], [2, 2, 2, 2]),
+    ([1, 0, 2, 0, 1], [-1j, -1j, 1j, 1j], [2, 2, 2, 2]),
+]
+
+
+def test_multiplicities_come_with_exact_multiple_roots():
+    rows = np.array([row for row, _, _ in MULTIPLE_ROOT_ROWS], dtype=complex)
+    roots, radii, multiplicities = kalvo.certified_roots(rows, multiplicities=True)
+    assert multiplicities.dtype == np.int8 and multiplicities.shape == roots.shape
+    np.testing.assert_array_equal(roots, [r for _, r, _ in MULTIPLE_ROOT_ROWS])
+    np.testing.assert_array_equal(multiplicities, [m for _, _, m in MULTIPLE_ROOT_ROWS])
+    assert (radii <= 2.3e-16).all()
+    # The option leaves the other outputs as they are.
+    plain_roots, plain_radii = kalvo.certified_roots(rows)
+    np.testing.assert_array_equal(plain_roots, roots)
+    np.testing.assert_array_equal(plain_radii, radii)
+
+
+def test_multiplicities_are_zero_beyond_the_degree_and_for_a_dask_array():
+    rows = np.array([[0, 0, 1, -2, 1], [0, 0, 0, 2, -1]], dtype=float)
+    _, _, multiplicities = kalvo.certified_roots(rows, multiplicities=True)
+    np.testing.assert_array_equal(multiplicities, [[2, 2, 0, 0], [1, 0, 0, 0]])
+    import dask.array as da
+
+    lazy = kalvo.certified_roots(da.from_array(rows, chunks=(1, 5)), multiplicities=True)
+    assert len(lazy) == 3 and all(isinstance(a, da.Array) for a in lazy)
+    np.testing.assert_array_equal(lazy[2].compute(), multiplicities)
