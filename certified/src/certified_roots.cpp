@@ -109,7 +109,9 @@ CertifiedRoots SolveGeneral(std::span<const Complex> coefficients) {
     const Roots found = frames.count == 1 ? SolveInOneFrame(c) : SolveInFrames(c, frames);
     std::copy_n(found.begin(), top - zeros, roots.begin() + zeros);
   }
-  return certified::Finished(roots, top);
+  CertifiedRoots answer = certified::Finished(roots, top);
+  certified::MarkSimpleRoots(answer);
+  return answer;
 }
 
 // Rows of one degree waiting for the quick path, solved many at a time; the rows it cannot
@@ -176,7 +178,6 @@ void KeepTighterDiscs(const CertifiedRoots& doubles, CertifiedRoots& exact) {
 // Up the precision ladder from the double answer: rows left in groups or with loose discs are
 // solved again in exact arithmetic, which keeps the double answer where it runs out of budget.
 void Climb(std::span<const Complex> row, CertifiedRoots& answer) {
-  certified::MarkSimpleRoots(answer);
   if (!certified::WorthClimbing(answer)) return;
   auto exact = certified::exact::ExactRoots(certified::exact::FromDoubles(row),
                                             std::span(answer.roots.data(), answer.count));

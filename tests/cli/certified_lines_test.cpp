@@ -100,13 +100,17 @@ TEST_F(CertifiedOutput, WritesARootBeyondTheDoubleRangeWithItsOwnExponent) {
 // Lines at hand are solved together; each must get the answer it gets alone, in its place,
 // across the solver's degrees, statuses and more lines than one batch holds.
 TEST_F(CertifiedOutput, AnswersEveryLineOfALongInputAsItWouldAlone) {
-  const std::vector<std::string> lines = {
-      "1\t-10\t35\t-50\t24",          "\t1\t0\t-2\t5",
-      "\t\t2\t3\t-7",                 "1\tabc",
-      "\t\t\t\t5",                    "1\t2\t3\t4\t5\t0\t1\t-1\t2\t-3",
-      "1 1 1 1 1 1 1 1 1 1 1",          "\t\t\t2\t-1",
-      "1\t0\t0\t0\t0",                "1e-300\t1\t1\t1\t1e300",
-      "1\t-4\t6\t-4\t1"};
+  const std::vector<std::string> lines = {"1\t-10\t35\t-50\t24",
+                                          "\t1\t0\t-2\t5",
+                                          "\t\t2\t3\t-7",
+                                          "1\tabc",
+                                          "\t\t\t\t5",
+                                          "1\t2\t3\t4\t5\t0\t1\t-1\t2\t-3",
+                                          "1 1 1 1 1 1 1 1 1 1 1",
+                                          "\t\t\t2\t-1",
+                                          "1\t0\t0\t0\t0",
+                                          "1e-300\t1\t1\t1\t1e300",
+                                          "1\t-4\t6\t-4\t1"};
   std::string input;
   for (int copy = 0; copy < 100; ++copy) {
     for (const std::string& line : lines) input += line + '\n';

@@ -1,5 +1,9 @@
 #include "exact/gaussian_polynomial.h"
 
+#include <flint/fmpz.h>
+#include <flint/fmpz_poly.h>
+#include <flint/fmpz_poly_factor.h>
+
 #include <cassert>
 #include <utility>
 
@@ -80,6 +84,77 @@ Polynomial Gcd(Polynomial a, Polynomial b) {
   return Monic(std::move(a));
 }
 
+// Yun's algorithm over Q(i), on rationals.
+std::vector<SquareFreeFactor> GaussianDecomposition(const Polynomial& p) {
+  std::vector<SquareFreeFactor> factors;
+  const Polynomial derivative = Derivative(p);
+  const Polynomial common = Gcd(p, derivative);
+  Polynomial b = ExactQuotient(p, common);
+  Polynomial d = Difference(ExactQuotient(derivative, common), Derivative(b));
+  for (int multiplicity = 1; Degree(b) > 0; ++multiplicity) {
+    const Polynomial a = Gcd(b, d);
+    b = ExactQuotient(b, a);
+    if (Degree(a) > 0) factors.push_back({a, multiplicity});
+    d = Difference(ExactQuotient(d, a), Derivative(b));
+  }
+  return factors;
+}
+
+class IntegerPolynomial {
+ public:
+  IntegerPolynomial() { fmpz_poly_init(poly_); }
+  ~IntegerPolynomial() { fmpz_poly_clear(poly_); }
+  IntegerPolynomial(const IntegerPolynomial&) = delete;
+  IntegerPolynomial& operator=(const IntegerPolynomial&) = delete;
+  fmpz_poly_struct* get() { return poly_; }
+
+ private:
+  fmpz_poly_t poly_;
+};
+
+class IntegerFactors {
+ public:
+  IntegerFactors() { fmpz_poly_factor_init(factors_); }
+  ~IntegerFactors() { fmpz_poly_factor_clear(factors_); }
+  IntegerFactors(const IntegerFactors&) = delete;
+  IntegerFactors& operator=(const IntegerFactors&) = delete;
+  fmpz_poly_factor_struct* get() { return factors_; }
+
+ private:
+  fmpz_poly_factor_t factors_;
+};
+
+// A real p over Z, by FLINT, which keeps the coefficients integers and small: many times
+// faster than rationals.
+std::vector<SquareFreeFactor> RealDecomposition(const Polynomial& p) {
+  mpz_class scale = 1;
+  for (const Number& c : p) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), c.re.get_den_mpz_t());
+  IntegerPolynomial integer;
+  fmpz_t coefficient;
+  fmpz_init(coefficient);
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    const mpq_class scaled = p[k].re * scale;
+    fmpz_set_mpz(coefficient, scaled.get_num_mpz_t());
+    fmpz_poly_set_coeff_fmpz(integer.get(), static_cast<slong>(k), coefficient);
+  }
+  IntegerFactors found;
+  fmpz_poly_factor_squarefree(found.get(), integer.get());
+  std::vector<SquareFreeFactor> factors;
+  mpz_class value;
+  for (slong f = 0; f < found.get()->num; ++f) {
+    const fmpz_poly_struct* factor = found.get()->p + f;
+    Polynomial q;
+    for (slong k = 0; k < fmpz_poly_length(factor); ++k) {
+      fmpz_poly_get_coeff_fmpz(coefficient, factor, k);
+      fmpz_get_mpz(value.get_mpz_t(), coefficient);
+      q.push_back({mpq_class(value), 0});
+    }
+    factors.push_back({std::move(q), static_cast<int>(found.get()->exp[f])});
+  }
+  fmpz_clear(coefficient);
+  return factors;
+}
+
 }  // namespace
 
 GaussianPolynomial FromDoubles(std::span<const std::complex<double>> coefficients) {
@@ -103,18 +178,7 @@ bool IsReal(const GaussianPolynomial& p) {
 
 std::vector<SquareFreeFactor> SquareFreeDecomposition(const GaussianPolynomial& p) {
   assert(Degree(p) >= 1);
-  std::vector<SquareFreeFactor> factors;
-  const Polynomial derivative = Derivative(p);
-  const Polynomial common = Gcd(p, derivative);
-  Polynomial b = ExactQuotient(p, common);
-  Polynomial d = Difference(ExactQuotient(derivative, common), Derivative(b));
-  for (int multiplicity = 1; Degree(b) > 0; ++multiplicity) {
-    const Polynomial a = Gcd(b, d);
-    b = ExactQuotient(b, a);
-    if (Degree(a) > 0) factors.push_back({a, multiplicity});
-    d = Difference(ExactQuotient(d, a), Derivative(b));
-  }
-  return factors;
+  return IsReal(p) ? RealDecomposition(p) : GaussianDecomposition(p);
 }
 
 }  // namespace kalvo::certified::exact

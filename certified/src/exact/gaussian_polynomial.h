@@ -31,7 +31,8 @@ struct SquareFreeFactor {
 };
 
 // p = c · ∏ factor^multiplicity with the factors pairwise coprime and the multiplicities
-// distinct (Yun's algorithm over Q(i)); p of degree at least 1. A real p has real factors.
+// distinct (Yun's algorithm: over Z by FLINT for a real p, whose factors are then real, over
+// Q(i) on GMP's rationals otherwise); p of degree at least 1.
 std::vector<SquareFreeFactor> SquareFreeDecomposition(const GaussianPolynomial& p);
 
 }  // namespace kalvo::certified::exact

@@ -4,6 +4,7 @@
 
 #include "caller_roots.h"
 #include "lane_kernel.h"
+#include "multiplicities.h"
 
 namespace kalvo::certified {
 namespace {
@@ -87,6 +88,8 @@ void SolveLanes(int n, std::span<const Complex* const> problems,
                      static_cast<int>(d.scale_exponent[lane])};
       }
       *answers[q] = Finished(scaled, n);
+      // Rounding a radius up as it leaves the normal range may make discs meet.
+      MarkSimpleRoots(*answers[q]);
       continue;
     }
     // Field by field: a whole CertifiedRoot built apart and copied makes the processor wait.
@@ -96,6 +99,8 @@ void SolveLanes(int n, std::span<const Complex* const> problems,
       out.roots[i].value = i < n ? Complex(d.w[i].re[lane], d.w[i].im[lane]) : Complex(0);
       out.roots[i].radius = i < n ? d.radii[i][lane] : 0;
       out.roots[i].exponent = 0;
+      // The kernel proved the discs disjoint, and unscaling them was exact.
+      out.roots[i].multiplicity = i < n ? 1 : 0;
     }
   }
 }
