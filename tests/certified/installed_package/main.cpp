@@ -24,10 +24,13 @@ using Complex = std::complex<double>;
 const kalvo::CertifiedRoots kAtStartUp = kalvo::SolveCertified(std::vector<Complex>{-2, 0, 1});
 
 constexpr int kRowLength = 5;
+constexpr Complex kI(0, 1);
 
 // Rows whose answers an environment other than the default once changed: a subnormal root, a
 // root 1.5e-312 from a subnormal-sized product, roots 2^1860 apart, and real rows whose
-// conjugate pairs directed rounding made inexact; then generated real and complex ones.
+// conjugate pairs directed rounding made inexact; rows solved in exact arithmetic and with Arb
+// (multiple roots, real and complex, and three roots 1e-3 apart); then generated real and
+// complex ones.
 std::vector<std::vector<Complex>> Rows() {
   std::vector<std::vector<Complex>> rows{
       {0x1p-1074, 1},
@@ -39,6 +42,9 @@ std::vector<std::vector<Complex>> Rows() {
       {3.7, -1.2, 0.5, 2.25, 1},
       {Complex(1, 2), Complex(0, -0.5), 3, Complex(1, -1)},
       {0x1p-1070, 1, 1},
+      {1, -4, 6, -4, 1},
+      {-2.0 * kI, 6.0 + 2.0 * kI, -5.0 + 6.0 * kI, -2.0 - 4.0 * kI, 1},
+      {0.3929395834706936, -1.9852012799583432, 3.7610961300891907, -3.166953277707031, 1},
   };
   std::uint64_t state = 12345;
   const auto next = [&state] {
@@ -62,7 +68,8 @@ bool SameBits(const kalvo::CertifiedRoots& a, const kalvo::CertifiedRoots& b) {
     const kalvo::CertifiedRoot& x = a.roots[i];
     const kalvo::CertifiedRoot& y = b.roots[i];
     if (!SameBits(x.value.real(), y.value.real()) || !SameBits(x.value.imag(), y.value.imag()) ||
-        !SameBits(x.radius, y.radius) || x.exponent != y.exponent) {
+        !SameBits(x.radius, y.radius) || x.exponent != y.exponent ||
+        x.multiplicity != y.multiplicity) {
       return false;
     }
   }
