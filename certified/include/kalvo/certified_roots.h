@@ -32,14 +32,15 @@
 // What a caller can rely on:
 // - Errors: std::invalid_argument for a non-finite coefficient or a wrong count, thrown before
 //   any row is solved; besides, only std::bad_alloc.
-// - Memory: a call takes up to about 16 KB of stack. Besides, a call with more than 4 rows of one
+// - Memory: a call takes up to about 16 KB of stack, and a row that goes on to exact arithmetic
+//   up to about 64 KB more (GMP's temporaries). Besides, a call with more than 4 rows of one
 //   degree 2 to 4 takes working space from the heap, about 2.6 KB for each 8 of them, and a row
 //   that goes on to exact arithmetic a few KB more (GMP, Arb), all freed before it returns;
-//   nothing is kept but Arb's per-thread caches of constants. GMP ends the process when memory
-//   runs out in exact arithmetic rather than throwing.
-// - Threads: no state is shared between calls but a choice of kernel and a few tables of
-//   constants, each made once, on first use and thread-safely; calls from many threads at once
-//   are safe, and so is a call from a global initialiser.
+//   nothing is kept but Arb's per-thread caches. GMP ends the process when memory runs out in
+//   exact arithmetic rather than throwing.
+// - Threads: no state is shared between calls but a choice of kernel, a prime for the exact
+//   stage and a few tables of constants, each made once, on first use and thread-safely;
+//   calls from many threads at once are safe, and so is a call from a global initialiser.
 // - Floating-point environment: each call computes rounding to nearest, with subnormals kept
 //   and exceptions masked, whatever the caller has set (directed rounding, flush-to-zero or
 //   denormals-are-zero as -ffast-math objects set at start-up, unmasked traps), so the answers
