@@ -7,97 +7,16 @@
 #include <cassert>
 #include <utility>
 
+#include "exact/gaussian_decomposition.h"
+
 namespace kalvo::certified::exact {
 namespace {
 
 using Number = GaussianRational;
 using Polynomial = GaussianPolynomial;
 
-bool IsZero(const Number& x) { return sgn(x.re) == 0 && sgn(x.im) == 0; }
-
-Number operator-(const Number& a, const Number& b) { return {a.re - b.re, a.im - b.im}; }
-
-Number operator*(const Number& a, const Number& b) {
-  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-
-Number Inverse(const Number& x) {
-  const mpq_class norm = x.re * x.re + x.im * x.im;
-  return {x.re / norm, -x.im / norm};
-}
-
 void Trim(Polynomial& p) {
-  while (!p.empty() && IsZero(p.back())) p.pop_back();
-}
-
-Polynomial Monic(Polynomial p) {
-  const Number inverse = Inverse(p.back());
-  for (Number& c : p) c = c * inverse;
-  return p;
-}
-
-Polynomial Derivative(const Polynomial& p) {
-  Polynomial d;
-  for (std::size_t k = 1; k < p.size(); ++k) {
-    const mpq_class factor(static_cast<unsigned long>(k));
-    d.push_back({p[k].re * factor, p[k].im * factor});
-  }
-  Trim(d);
-  return d;
-}
-
-Polynomial Difference(Polynomial a, const Polynomial& b) {
-  if (a.size() < b.size()) a.resize(b.size());
-  for (std::size_t k = 0; k < b.size(); ++k) a[k] = a[k] - b[k];
-  Trim(a);
-  return a;
-}
-
-// a = quotient · b + remainder with deg remainder < deg b; b nonzero.
-std::pair<Polynomial, Polynomial> Divide(Polynomial a, const Polynomial& b) {
-  const int nb = Degree(b);
-  if (Degree(a) < nb) return {{}, std::move(a)};
-  const Number lead_inverse = Inverse(b.back());
-  Polynomial quotient(a.size() - b.size() + 1);
-  for (int k = Degree(a) - nb; k >= 0; --k) {
-    const Number q = a[k + nb] * lead_inverse;
-    quotient[k] = q;
-    for (int j = 0; j <= nb; ++j) a[k + j] = a[k + j] - q * b[j];
-  }
-  Trim(a);
-  return {std::move(quotient), std::move(a)};
-}
-
-Polynomial ExactQuotient(const Polynomial& a, const Polynomial& b) {
-  auto [quotient, remainder] = Divide(a, b);
-  assert(remainder.empty());
-  return quotient;
-}
-
-// The monic greatest common divisor; a and b not both zero.
-Polynomial Gcd(Polynomial a, Polynomial b) {
-  while (!b.empty()) {
-    Polynomial remainder = Divide(std::move(a), b).second;
-    a = std::move(b);
-    b = std::move(remainder);
-  }
-  return Monic(std::move(a));
-}
-
-// Yun's algorithm over Q(i), on rationals.
-std::vector<SquareFreeFactor> GaussianDecomposition(const Polynomial& p) {
-  std::vector<SquareFreeFactor> factors;
-  const Polynomial derivative = Derivative(p);
-  const Polynomial common = Gcd(p, derivative);
-  Polynomial b = ExactQuotient(p, common);
-  Polynomial d = Difference(ExactQuotient(derivative, common), Derivative(b));
-  for (int multiplicity = 1; Degree(b) > 0; ++multiplicity) {
-    const Polynomial a = Gcd(b, d);
-    b = ExactQuotient(b, a);
-    if (Degree(a) > 0) factors.push_back({a, multiplicity});
-    d = Difference(ExactQuotient(d, a), Derivative(b));
-  }
-  return factors;
+  while (!p.empty() && sgn(p.back().re) == 0 && sgn(p.back().im) == 0) p.pop_back();
 }
 
 class IntegerPolynomial {

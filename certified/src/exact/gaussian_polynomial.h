@@ -1,5 +1,5 @@
-// Polynomials with exact Gaussian rational coefficients (a + bi, a and b rationals), and their
-// square-free decomposition: the exact stage's algebra, on GMP's rationals.
+// Polynomials with exact Gaussian rational coefficients (a + bi, a and b rationals, GMP's), and
+// their square-free decomposition: the exact stage's algebra.
 #pragma once
 
 #include <gmpxx.h>
@@ -31,8 +31,8 @@ struct SquareFreeFactor {
 };
 
 // p = c · ∏ factor^multiplicity with the factors pairwise coprime and the multiplicities
-// distinct (Yun's algorithm: over Z by FLINT for a real p, whose factors are then real, over
-// Q(i) on GMP's rationals otherwise); p of degree at least 1.
+// distinct (Yun's algorithm: over Z by FLINT for a real p, whose factors are then real, else
+// over Q(i), gaussian_decomposition.h); p of degree at least 1.
 std::vector<SquareFreeFactor> SquareFreeDecomposition(const GaussianPolynomial& p);
 
 }  // namespace kalvo::certified::exact
