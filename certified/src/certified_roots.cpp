@@ -114,39 +114,6 @@ CertifiedRoots SolveGeneral(std::span<const Complex> coefficients) {
   return answer;
 }
 
-// Rows of one degree waiting for the quick path, solved many at a time; the rows it cannot
-// certify go to the general solver.
-class QuickPath {
- public:
-  explicit QuickPath(int degree) : degree_(degree) {}
-
-  void Add(const Complex* row, CertifiedRoots& answer) {
-    answers_[count_] = &answer;
-    problems_[count_++] = row;
-    if (count_ == kCapacity) Flush();
-  }
-
-  void Flush() {
-    if (count_ == 0) return;
-    certified::SolveLanes(degree_, std::span(problems_.data(), count_),
-                          std::span(answers_.data(), count_), std::span(answered_.data(), count_));
-    for (int q = 0; q < count_; ++q) {
-      if (!answered_[q]) *answers_[q] = SolveGeneral(std::span(problems_[q], degree_ + 1));
-    }
-    count_ = 0;
-  }
-
- private:
-  // Enough that lanes seldom wait for work at the end.
-  static constexpr int kCapacity = 16 * certified::kLanes;
-  int degree_;
-  // Not initialised: a call with one row should not pay for clearing them.
-  std::array<const Complex*, kCapacity> problems_;
-  std::array<CertifiedRoots*, kCapacity> answers_;
-  std::array<bool, kCapacity> answered_;
-  int count_ = 0;
-};
-
 // For a root that both answers isolate, the tighter disc: the double stage's where it meets
 // only the exact disc of one simple root (that disc holds the same root, as every root lies in
 // one of the exact discs) and is smaller.
@@ -177,7 +144,7 @@ void KeepTighterDiscs(const CertifiedRoots& doubles, CertifiedRoots& exact) {
 
 // Up the precision ladder from the double answer: rows left in groups or with loose discs are
 // solved again in exact arithmetic, which keeps the double answer where it runs out of budget.
-void Climb(std::span<const Complex> row, CertifiedRoots& answer) {
+inline void Climb(std::span<const Complex> row, CertifiedRoots& answer) {
   if (!certified::WorthClimbing(answer)) return;
   auto exact = certified::exact::ExactRoots(certified::exact::FromDoubles(row),
                                             std::span(answer.roots.data(), answer.count));
@@ -185,6 +152,42 @@ void Climb(std::span<const Complex> row, CertifiedRoots& answer) {
   KeepTighterDiscs(answer, *exact);
   answer = *exact;
 }
+
+// Rows of one degree waiting for the quick path, solved many at a time; the rows it cannot
+// certify go to the general solver.
+class QuickPath {
+ public:
+  explicit QuickPath(int degree) : degree_(degree) {}
+
+  void Add(const Complex* row, CertifiedRoots& answer) {
+    answers_[count_] = &answer;
+    problems_[count_++] = row;
+    if (count_ == kCapacity) Flush();
+  }
+
+  void Flush() {
+    if (count_ == 0) return;
+    certified::SolveLanes(degree_, std::span(problems_.data(), count_),
+                          std::span(answers_.data(), count_), std::span(answered_.data(), count_));
+    for (int q = 0; q < count_; ++q) {
+      const std::span<const Complex> row(problems_[q], degree_ + 1);
+      if (!answered_[q]) *answers_[q] = SolveGeneral(row);
+      // While the answer is still in the cache.
+      Climb(row, *answers_[q]);
+    }
+    count_ = 0;
+  }
+
+ private:
+  // Enough that lanes seldom wait for work at the end.
+  static constexpr int kCapacity = 16 * certified::kLanes;
+  int degree_;
+  // Not initialised: a call with one row should not pay for clearing them.
+  std::array<const Complex*, kCapacity> problems_;
+  std::array<CertifiedRoots*, kCapacity> answers_;
+  std::array<bool, kCapacity> answered_;
+  int count_ = 0;
+};
 
 void CheckRows(std::span<const Complex> coefficients, int row_length, std::size_t rows) {
   if (row_length < 2 || row_length > 5) {
@@ -213,12 +216,10 @@ void SolveRows(std::span<const Complex> coefficients, int row_length,
       quick[n - 2].Add(row.data(), roots[r]);
     } else {
       roots[r] = SolveGeneral(row);
+      Climb(row, roots[r]);
     }
   }
   for (QuickPath& queue : quick) queue.Flush();
-  for (std::size_t r = 0; r < roots.size(); ++r) {
-    if (roots[r].count > 0) Climb(coefficients.subspan(r * row_length, row_length), roots[r]);
-  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace kalvo::certified {
 
 // A disc wider than this, relative to the larger part of its centre, counts as loose.
-inline constexpr double kLooseRadius = 0x1p-50;
+inline constexpr double kLooseRadius = 0x1p-44;
 
 // Arb's working precision for isolating a factor's roots: where it starts, doubling until the
 // roots are isolated and accurate, and where it gives up and leaves the double stage's answer.

@@ -1,10 +1,6 @@
 #include "multiplicities.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "inclusion.h"
-#include "ladder_tuning.h"
 
 namespace kalvo::certified {
 
@@ -20,16 +16,6 @@ void MarkSimpleRoots(CertifiedRoots& roots) {
     }
     roots.roots[i].multiplicity = apart ? 1 : 0;
   }
-}
-
-bool WorthClimbing(const CertifiedRoots& roots) {
-  for (int i = 0; i < roots.count; ++i) {
-    const CertifiedRoot& r = roots.roots[i];
-    if (r.multiplicity == 0) return true;
-    const double size = std::max(std::abs(r.value.real()), std::abs(r.value.imag()));
-    if (!(r.radius <= kLooseRadius * size)) return true;
-  }
-  return false;
 }
 
 }  // namespace kalvo::certified

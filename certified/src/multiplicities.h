@@ -4,6 +4,11 @@
 
 #include <kalvo/certified_roots.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "ladder_tuning.h"
+
 namespace kalvo::certified {
 
 // Whether the discs of a and b (value·2^exponent, radius·2^exponent) may meet: false only
@@ -14,7 +19,15 @@ bool MayMeet(const CertifiedRoot& a, const CertifiedRoot& b);
 // the rest: they hold their group's roots together.
 void MarkSimpleRoots(CertifiedRoots& roots);
 
-// Whether some root is in a group or has a loose disc (ladder_tuning.h).
-bool WorthClimbing(const CertifiedRoots& roots);
+// Whether some root is in a group or has a loose disc (ladder_tuning.h). Inline: every row
+// asks it.
+inline bool WorthClimbing(const CertifiedRoots& roots) {
+  for (int i = 0; i < roots.count; ++i) {
+    const CertifiedRoot& r = roots.roots[i];
+    const double size = std::max(std::abs(r.value.real()), std::abs(r.value.imag()));
+    if (r.multiplicity == 0 || !(r.radius <= kLooseRadius * size)) return true;
+  }
+  return false;
+}
 
 }  // namespace kalvo::certified

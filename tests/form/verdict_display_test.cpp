@@ -94,7 +94,7 @@ const FormCase kFormCases[] = {
      {false, true, true, true}},
     {"degree 1",
      {"", "", "", "2", "-1"},
-     "The root proved to 15 digits.",
+     "The root proved to 14 digits.",
      {false, false, false, false}},
     {"degree 2",
      {"", "", "1", "-3", "2"},

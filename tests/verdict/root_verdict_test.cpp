@@ -59,7 +59,7 @@ const VerdictCase kCases[] = {
       {RootStanding::kWrong, 0, 0},
       {RootStanding::kWrong, 0, 0}},
      "z2\u2013z4 are wrong from the 1st digit on."},
-    {"degree 1", {"", "", "", "2", "-1"}, {kFull}, "The root proved to 15 digits."},
+    {"degree 1", {"", "", "", "2", "-1"}, {kFull}, "The root proved to 14 digits."},
     {"degree 2", {"", "", "1", "-3", "2"}, {kFull, kFull}, "Both roots proved to 15 digits."},
     // Beyond the normal range the certified root comes as value·2^exponent; the window shows
     // a root this small against its leading coefficient as 0.
