@@ -8,7 +8,9 @@
 #include "caller_roots.h"
 #include "closed_form.h"
 #include "clusters.h"
+#include "compensated_stage.h"
 #include "exact/exact_roots.h"
+#include "exact/square_free_test.h"
 #include "frames.h"
 #include "inclusion.h"
 #include "lanes/lane_solver.h"
@@ -143,9 +145,20 @@ void KeepTighterDiscs(const CertifiedRoots& doubles, CertifiedRoots& exact) {
 }
 
 // Up the precision ladder from the double answer: rows left in groups or with loose discs are
-// solved again in exact arithmetic, which keeps the double answer where it runs out of budget.
+// refined on the compensated evaluation, or failing that solved again in exact arithmetic,
+// which keeps the double answer where it runs out of budget.
 inline void Climb(std::span<const Complex> row, CertifiedRoots& answer) {
   if (!certified::WorthClimbing(answer)) return;
+  const std::span<const Complex> c = row.first(answer.count + 1);
+  // Only distinct roots come apart in floating point, and the modular test costs far less
+  // than sweeps that cannot succeed.
+  if (certified::exact::ProvedSquareFree(c)) {
+    if (auto refined = certified::CompensatedRoots(c, answer)) {
+      KeepTighterDiscs(answer, *refined);
+      answer = *refined;
+      return;
+    }
+  }
   auto exact = certified::exact::ExactRoots(certified::exact::FromDoubles(row),
                                             std::span(answer.roots.data(), answer.count));
   if (!exact) return;

@@ -8,12 +8,18 @@ namespace kalvo::certified {
 // A disc wider than this, relative to the larger part of its centre, counts as loose.
 inline constexpr double kLooseRadius = 0x1p-44;
 
+// The compensated rung's Aberth–Ehrlich sweeps: at most this many, ending once no step moves
+// a point by more than this much of itself (below its last bit).
+inline constexpr int kCompensatedSweeps = 16;
+inline constexpr double kCompensatedStepFloor = 0x1p-54;
+
 // Arb's working precision for isolating a factor's roots: where it starts, doubling until the
 // roots are isolated and accurate, and where it gives up and leaves the double stage's answer.
 inline constexpr long kExactStartPrecision = 128;
 inline constexpr long kExactPrecisionBudget = 16384;
 
-// How far the double answer's roots are turned off their places to start Arb's search.
+// How far the double answer's roots are turned off their places to start the compensated
+// rung's and Arb's searches.
 inline constexpr double kStartTurn = 0x1p-30;
 
 // Relative accuracy of each ball before its centre is rounded to doubles, so that the ball adds

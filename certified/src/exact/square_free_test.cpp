@@ -3,7 +3,9 @@
 #include <flint/nmod_poly.h>
 #include <flint/ulong_extras.h>
 
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace kalvo::certified::exact {
 namespace {
@@ -45,25 +47,57 @@ class ModularPolynomial {
   nmod_poly_t poly_;
 };
 
-}  // namespace
+// x = m·2^e modulo p: every double is a dyadic rational, and p is odd.
+ulong Reduced(double x, ulong p, ulong inverse) {
+  if (x == 0) return 0;
+  int exponent = 0;
+  const double mantissa = std::frexp(std::abs(x), &exponent);
+  const auto integer = static_cast<ulong>(std::ldexp(mantissa, 53));
+  exponent -= 53;
+  const ulong power =
+      exponent >= 0 ? n_powmod2_ui_preinv(2, static_cast<ulong>(exponent), p, inverse)
+                    : n_powmod2_ui_preinv((p + 1) / 2, static_cast<ulong>(-exponent), p, inverse);
+  const ulong value = n_mulmod2_preinv(integer % p, power, p, inverse);
+  return x < 0 ? n_negmod(value, p) : value;
+}
 
-bool ProvedSquareFree(const GaussianPolynomial& p) {
+// Whether gcd(image, image') is 1, for the image of a polynomial of the given degree whose
+// coefficient k reduces to residue(k) (nothing where it does not reduce).
+template <typename Residue>
+bool SquareFreeImage(int degree, Residue residue) {
   const GaussianPrime& prime = Prime();
   const ulong inverse = n_preinvert_limb(prime.p);
   ModularPolynomial image(prime.p);
-  for (std::size_t k = 0; k < p.size(); ++k) {
-    const auto re = Reduced(p[k].re, prime.p);
-    const auto im = Reduced(p[k].im, prime.p);
-    if (!re || !im) return false;
-    const ulong value = n_addmod(*re, n_mulmod2_preinv(*im, prime.i, prime.p, inverse), prime.p);
-    nmod_poly_set_coeff_ui(image.get(), static_cast<slong>(k), value);
+  for (int k = 0; k <= degree; ++k) {
+    const std::optional<std::pair<ulong, ulong>> parts = residue(k, prime.p, inverse);
+    if (!parts) return false;
+    const ulong value =
+        n_addmod(parts->first, n_mulmod2_preinv(parts->second, prime.i, prime.p, inverse), prime.p);
+    nmod_poly_set_coeff_ui(image.get(), k, value);
   }
-  if (nmod_poly_degree(image.get()) != Degree(p)) return false;
+  if (nmod_poly_degree(image.get()) != degree) return false;
   ModularPolynomial derivative(prime.p);
   nmod_poly_derivative(derivative.get(), image.get());
   ModularPolynomial common(prime.p);
   nmod_poly_gcd(common.get(), image.get(), derivative.get());
   return nmod_poly_degree(common.get()) == 0;
+}
+
+}  // namespace
+
+bool ProvedSquareFree(const GaussianPolynomial& p) {
+  return SquareFreeImage(Degree(p), [&p](int k, ulong prime, ulong) {
+    const auto re = Reduced(p[k].re, prime);
+    const auto im = Reduced(p[k].im, prime);
+    return re && im ? std::optional(std::pair(*re, *im)) : std::nullopt;
+  });
+}
+
+bool ProvedSquareFree(std::span<const std::complex<double>> c) {
+  return SquareFreeImage(static_cast<int>(c.size()) - 1, [c](int k, ulong prime, ulong inverse) {
+    return std::optional(
+        std::pair(Reduced(c[k].real(), prime, inverse), Reduced(c[k].imag(), prime, inverse)));
+  });
 }
 
 }  // namespace kalvo::certified::exact

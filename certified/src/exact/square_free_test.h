@@ -2,6 +2,9 @@
 // square-free decomposition: its rational arithmetic grows with the coefficients' exponents.
 #pragma once
 
+#include <complex>
+#include <span>
+
 #include "exact/gaussian_polynomial.h"
 
 namespace kalvo::certified::exact {
@@ -11,5 +14,9 @@ namespace kalvo::certified::exact {
 // over Q(i) would survive the reduction with its degree, so false may also mean an unlucky
 // prime; the caller then decomposes.
 bool ProvedSquareFree(const GaussianPolynomial& p);
+
+// The same for the polynomial whose coefficients are exactly c[0..n] (c[n] nonzero), read
+// from the doubles' bits: cheap enough to ask before any other work.
+bool ProvedSquareFree(std::span<const std::complex<double>> c);
 
 }  // namespace kalvo::certified::exact
