@@ -8,10 +8,11 @@ namespace kalvo::certified {
 // A disc wider than this, relative to the larger part of its centre, counts as loose.
 inline constexpr double kLooseRadius = 0x1p-44;
 
-// The compensated rung's Aberth–Ehrlich sweeps: at most this many, ending once no step moves
-// a point by more than this much of itself (below its last bit).
-inline constexpr int kCompensatedSweeps = 16;
-inline constexpr double kCompensatedStepFloor = 0x1p-54;
+// The compensated rung's Aberth–Ehrlich sweeps: at most this many (points that start as one
+// take about 20 to spread and settle), ending once no step moves a point by more than this
+// much of itself (about its last bit, where steps only flip it).
+inline constexpr int kCompensatedSweeps = 32;
+inline constexpr double kCompensatedStepFloor = 0x1p-52;
 
 // Arb's working precision for isolating a factor's roots: where it starts, doubling until the
 // roots are isolated and accurate, and where it gives up and leaves the double stage's answer.
