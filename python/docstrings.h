@@ -143,10 +143,10 @@ others, form a group, and a group of k discs holds exactly k roots counted with
 multiplicity. A disc that meets no other therefore holds exactly one root; within
 a group, a disc may hold none of the group's roots itself.
 
-Where double arithmetic leaves discs in groups or loose, the row is solved again
-in exact rational arithmetic (a square-free decomposition) and at rising precision
-(Arb), so that clustered, near-multiple and exact multiple roots come back to
-about one unit in the last place: ``certified_roots([1, -4, 6, -4, 1],
+Where double arithmetic leaves discs in groups or loose, the row is refined on a
+compensated evaluation, or solved again in exact rational arithmetic (a square-free
+decomposition) and at rising precision (Arb), so that clustered, near-multiple and
+exact multiple roots come back to about one unit in the last place: ``certified_roots([1, -4, 6, -4, 1],
 multiplicities=True)`` gives the root 1 four times, radius 0, multiplicity 4.
 
 For real coefficients every root either has an imaginary part of exactly 0 or

@@ -14,9 +14,10 @@
 // other disc and holds exactly one root, of multiplicity exactly k. 0: the disc is in a group
 // of distinct roots that are not told apart; only the group's count holds.
 //
-// Hard roots: where double arithmetic leaves discs in groups or wider than a few units in the
-// last place, the exact coefficients are decomposed into square-free factors (exact rational
-// arithmetic, GMP) and each factor's roots isolated at rising precision (Arb), so that
+// Hard roots: where double arithmetic leaves discs in groups or wide, the roots of a polynomial
+// proved square-free are refined on an evaluation to about twice the working precision and
+// proved again; what still overlaps is decomposed into square-free factors in exact rational
+// arithmetic (GMP, FLINT) and each factor's roots isolated at rising precision (Arb), so that
 // clustered, near-multiple and exact multiple roots come back to about an ulp. Where that
 // would take more than the precision budget, the double answer stands.
 //
