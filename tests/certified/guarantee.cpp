@@ -24,8 +24,28 @@ bool Alike(const CertifiedRoot& a, const CertifiedRoot& b) {
          a.multiplicity == b.multiplicity;
 }
 
+// Gives each true root a group whose discs may hold it (candidates[t]), so that every group
+// gets as many as it has discs; false when no such assignment exists. A true root is known
+// only to within its radius, which for roots closer than long double tells apart (about 2^-64
+// of their size) spans several groups: any assignment the truth allows is the truth.
+bool Assign(const std::vector<std::vector<int>>& candidates, std::vector<int>& capacity,
+            std::vector<int>& assigned, std::size_t next = 0) {
+  if (next == candidates.size()) return true;
+  for (const int g : candidates[next]) {
+    if (capacity[g] == 0) continue;
+    --capacity[g];
+    assigned[next] = g;
+    if (Assign(candidates, capacity, assigned, next + 1)) return true;
+    ++capacity[g];
+  }
+  return false;
+}
+
+// A root marked k >= 1 is listed k times alike and its disc meets no other: the group of its
+// k discs, which the assignment gave k true roots; for k >= 2 they must be one root.
 void CheckMultiplicities(const CertifiedRoots& roots, const std::vector<LongComplex>& centres,
-                         const std::vector<long double>& radii, const std::vector<TrueRoot>& truth,
+                         const std::vector<long double>& radii, const std::vector<int>& group,
+                         const std::vector<TrueRoot>& truth, const std::vector<int>& assigned,
                          std::ostringstream& out) {
   const int n = roots.count;
   for (int i = 0; i < n; ++i) {
@@ -44,18 +64,17 @@ void CheckMultiplicities(const CertifiedRoots& roots, const std::vector<LongComp
         out << " root " << i << " of multiplicity " << k << " meets root " << j << ';';
       }
     }
-    if (alike != k)
+    if (alike != k) {
       out << " root " << i << " of multiplicity " << k << " is listed " << alike << " times;";
-    std::vector<TrueRoot> inside;
-    for (const TrueRoot& t : truth) {
-      if (std::abs(t.value - centres[i]) <= radii[i] + t.radius) inside.push_back(t);
     }
-    const bool one_root = std::all_of(inside.begin(), inside.end(), [&](const TrueRoot& t) {
-      return std::abs(t.value - inside.front().value) <= t.radius + inside.front().radius;
-    });
-    if (static_cast<int>(inside.size()) != k || !one_root) {
-      out << " root " << i << " of multiplicity " << k << " has " << inside.size()
-          << (one_root ? "" : " distinct") << " true roots in its disc;";
+    const TrueRoot* first = nullptr;
+    for (std::size_t t = 0; t < truth.size(); ++t) {
+      if (assigned[t] != group[i]) continue;
+      if (first == nullptr) first = &truth[t];
+      if (std::abs(truth[t].value - first->value) > truth[t].radius + first->radius) {
+        out << " root " << i << " of multiplicity " << k << " holds distinct true roots;";
+        break;
+      }
     }
   }
 }
@@ -93,23 +112,27 @@ std::string GuaranteeViolation(const CertifiedRoots& roots, const std::vector<Tr
       }
     }
   }
-  std::vector<int> held(n, 0);
-  for (const TrueRoot& root : truth) {
-    int holder = -1;
-    for (int i = 0; i < n && holder < 0; ++i) {
-      if (std::abs(root.value - centres[i]) <= radii[i] + root.radius) holder = group[i];
+  std::vector<std::vector<int>> candidates(truth.size());
+  for (std::size_t t = 0; t < truth.size(); ++t) {
+    for (int i = 0; i < n; ++i) {
+      const bool inside = std::abs(truth[t].value - centres[i]) <= radii[i] + truth[t].radius;
+      if (inside &&
+          std::find(candidates[t].begin(), candidates[t].end(), group[i]) == candidates[t].end()) {
+        candidates[t].push_back(group[i]);
+      }
     }
-    if (holder < 0) {
-      out << "true root " << root.value << " lies in no disc;";
-      continue;
+    if (candidates[t].empty()) out << "true root " << truth[t].value << " lies in no disc;";
+  }
+  std::vector<int> capacity(n, 0);
+  for (int i = 0; i < n; ++i) ++capacity[group[i]];
+  std::vector<int> assigned(truth.size(), -1);
+  if (out.str().empty()) {
+    if (Assign(candidates, capacity, assigned)) {
+      CheckMultiplicities(roots, centres, radii, group, truth, assigned, out);
+    } else {
+      out << " the groups' sizes and the true roots in them do not match;";
     }
-    ++held[holder];
   }
-  for (int g = 0; g < n; ++g) {
-    const auto size = std::count(group.begin(), group.end(), g);
-    if (size != held[g]) out << " a group of " << size << " discs holds " << held[g] << " roots;";
-  }
-  CheckMultiplicities(roots, centres, radii, truth, out);
   if (!out.str().empty()) {
     out << " discs:";
     for (int i = 0; i < n; ++i) out << ' ' << centres[i] << " r " << radii[i];

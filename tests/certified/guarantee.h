@@ -16,7 +16,8 @@ std::vector<LongComplex> Values(const CertifiedRoots& roots);
 // Empty when every value is finite, every true root lies in a disc, each group of m
 // overlapping discs holds exactly m true roots, and each stated multiplicity holds: a root
 // marked k >= 1 is listed k times alike, its disc meets no other and holds exactly k true
-// roots, all one; else what is wrong.
+// roots, all one; else what is wrong. A true root known only to within a radius that reaches
+// several groups may count for any of them.
 std::string GuaranteeViolation(const CertifiedRoots& roots, const std::vector<TrueRoot>& truth);
 
 // Empty when each root has imaginary part exactly 0 or its exact conjugate among the others.
