@@ -159,7 +159,7 @@ inline void Climb(std::span<const Complex> row, CertifiedRoots& answer) {
       return;
     }
   }
-  auto exact = certified::exact::ExactRoots(certified::exact::FromDoubles(row),
+  auto exact = certified::exact::ExactRoots(certified::exact::FromDoubles(c),
                                             std::span(answer.roots.data(), answer.count));
   if (!exact) return;
   KeepTighterDiscs(answer, *exact);

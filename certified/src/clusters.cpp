@@ -120,13 +120,7 @@ Discs Refined(const Polynomial& p, const Discs& polished, std::span<const bool> 
     bool all = true;
     for (int i = 0; i < n; ++i) {
       if (done[i]) continue;
-      const AccurateEvaluation e = EvaluateAccurately(p, z[i]);
-      Complex sum = 0;
-      for (int j = 0; j < n; ++j) {
-        if (j != i) sum += Div(1.0, z[i] - z[j]);
-      }
-      const Complex newton = Div(e.value, e.derivative);
-      const Complex step = Div(newton, 1.0 - Mul(newton, sum));
+      const Complex step = AccurateAberthStep(p, std::span<const Complex>(z.data(), n), i);
       // Not finite where p' or a distance vanished: the point stays where it is.
       done[i] = !IsFinite(step);
       if (done[i]) continue;

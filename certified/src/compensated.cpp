@@ -58,4 +58,14 @@ AccurateEvaluation EvaluateAccurately(const Polynomial& p, Complex w, bool with_
   return Horner(p, w, with_derivative);
 }
 
+Complex AccurateAberthStep(const Polynomial& p, std::span<const Complex> w, std::size_t i) {
+  const AccurateEvaluation e = EvaluateAccurately(p, w[i]);
+  Complex sum = 0;
+  for (std::size_t j = 0; j < w.size(); ++j) {
+    if (j != i) sum += Div(1.0, w[i] - w[j]);
+  }
+  const Complex newton = Div(e.value, e.derivative);
+  return Div(newton, 1.0 - Mul(newton, sum));
+}
+
 }  // namespace kalvo::certified

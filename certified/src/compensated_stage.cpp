@@ -22,14 +22,7 @@ bool Sweep(const Polynomial& p, std::span<Complex> w) {
   for (int sweep = 0; sweep < kCompensatedSweeps; ++sweep) {
     bool moved = false;
     for (int i = 0; i < n; ++i) {
-      const AccurateEvaluation e = EvaluateAccurately(p, w[i]);
-      if (e.value == Complex(0)) continue;
-      const Complex newton = Div(e.value, e.derivative);
-      Complex repulsion = 0;
-      for (int j = 0; j < n; ++j) {
-        if (j != i) repulsion += Div(Complex(1), w[i] - w[j]);
-      }
-      const Complex step = Div(newton, Complex(1) - Mul(newton, repulsion));
+      const Complex step = AccurateAberthStep(p, w, i);
       if (!IsFinite(step)) return false;
       w[i] -= step;
       moved = moved || Magnitude(step) > kCompensatedStepFloor * Magnitude(w[i]);

@@ -7,20 +7,12 @@
 #include <cassert>
 #include <utility>
 
+#include "exact/flint_value.h"
+
 namespace kalvo::certified::exact {
 namespace {
 
-class Rational {
- public:
-  Rational() { fmpq_init(value_); }
-  ~Rational() { fmpq_clear(value_); }
-  Rational(const Rational&) = delete;
-  Rational& operator=(const Rational&) = delete;
-  fmpq* get() { return value_; }
-
- private:
-  fmpq_t value_;
-};
+using Rational = FlintValue<fmpq, fmpq_init, fmpq_clear>;
 
 // re + i·im with re and im in Q[z].
 class Polynomial {

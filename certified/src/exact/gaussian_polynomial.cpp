@@ -7,6 +7,7 @@
 #include <cassert>
 #include <utility>
 
+#include "exact/flint_value.h"
 #include "exact/gaussian_decomposition.h"
 
 namespace kalvo::certified::exact {
@@ -19,42 +20,21 @@ void Trim(Polynomial& p) {
   while (!p.empty() && sgn(p.back().re) == 0 && sgn(p.back().im) == 0) p.pop_back();
 }
 
-class IntegerPolynomial {
- public:
-  IntegerPolynomial() { fmpz_poly_init(poly_); }
-  ~IntegerPolynomial() { fmpz_poly_clear(poly_); }
-  IntegerPolynomial(const IntegerPolynomial&) = delete;
-  IntegerPolynomial& operator=(const IntegerPolynomial&) = delete;
-  fmpz_poly_struct* get() { return poly_; }
-
- private:
-  fmpz_poly_t poly_;
-};
-
-class IntegerFactors {
- public:
-  IntegerFactors() { fmpz_poly_factor_init(factors_); }
-  ~IntegerFactors() { fmpz_poly_factor_clear(factors_); }
-  IntegerFactors(const IntegerFactors&) = delete;
-  IntegerFactors& operator=(const IntegerFactors&) = delete;
-  fmpz_poly_factor_struct* get() { return factors_; }
-
- private:
-  fmpz_poly_factor_t factors_;
-};
+using IntegerPolynomial = FlintValue<fmpz_poly_struct, fmpz_poly_init, fmpz_poly_clear>;
+using IntegerFactors =
+    FlintValue<fmpz_poly_factor_struct, fmpz_poly_factor_init, fmpz_poly_factor_clear>;
+using Integer = FlintValue<fmpz, fmpz_init, fmpz_clear>;
 
 // A real p over Z, by FLINT, which keeps the coefficients integers and small: many times
 // faster than rationals.
 std::vector<SquareFreeFactor> RealDecomposition(const Polynomial& p) {
-  mpz_class scale = 1;
-  for (const Number& c : p) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), c.re.get_den_mpz_t());
+  const mpz_class scale = CommonDenominator(p);
   IntegerPolynomial integer;
-  fmpz_t coefficient;
-  fmpz_init(coefficient);
+  Integer coefficient;
   for (std::size_t k = 0; k < p.size(); ++k) {
     const mpq_class scaled = p[k].re * scale;
-    fmpz_set_mpz(coefficient, scaled.get_num_mpz_t());
-    fmpz_poly_set_coeff_fmpz(integer.get(), static_cast<slong>(k), coefficient);
+    fmpz_set_mpz(coefficient.get(), scaled.get_num_mpz_t());
+    fmpz_poly_set_coeff_fmpz(integer.get(), static_cast<slong>(k), coefficient.get());
   }
   IntegerFactors found;
   fmpz_poly_factor_squarefree(found.get(), integer.get());
@@ -64,13 +44,12 @@ std::vector<SquareFreeFactor> RealDecomposition(const Polynomial& p) {
     const fmpz_poly_struct* factor = found.get()->p + f;
     Polynomial q;
     for (slong k = 0; k < fmpz_poly_length(factor); ++k) {
-      fmpz_poly_get_coeff_fmpz(coefficient, factor, k);
-      fmpz_get_mpz(value.get_mpz_t(), coefficient);
+      fmpz_poly_get_coeff_fmpz(coefficient.get(), factor, k);
+      fmpz_get_mpz(value.get_mpz_t(), coefficient.get());
       q.push_back({mpq_class(value), 0});
     }
     factors.push_back({std::move(q), static_cast<int>(found.get()->exp[f])});
   }
-  fmpz_clear(coefficient);
   return factors;
 }
 
@@ -87,6 +66,15 @@ GaussianPolynomial FromDoubles(std::span<const std::complex<double>> coefficient
 }
 
 int Degree(const GaussianPolynomial& p) { return static_cast<int>(p.size()) - 1; }
+
+mpz_class CommonDenominator(const GaussianPolynomial& p) {
+  mpz_class scale = 1;
+  for (const Number& c : p) {
+    mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), c.re.get_den_mpz_t());
+    mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), c.im.get_den_mpz_t());
+  }
+  return scale;
+}
 
 bool IsReal(const GaussianPolynomial& p) {
   for (const Number& c : p) {

@@ -25,6 +25,9 @@ GaussianPolynomial FromDoubles(std::span<const std::complex<double>> coefficient
 int Degree(const GaussianPolynomial& p);
 bool IsReal(const GaussianPolynomial& p);
 
+// The least common multiple of every denominator: p times it has Gaussian integer coefficients.
+mpz_class CommonDenominator(const GaussianPolynomial& p);
+
 struct SquareFreeFactor {
   GaussianPolynomial factor;  // square-free, of degree at least 1
   int multiplicity;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "exact/flint_value.h"
 #include "ladder_tuning.h"
 
 namespace kalvo::certified::exact {
@@ -24,58 +25,42 @@ class Balls {
   acb_ptr balls_;
 };
 
-class BallPolynomial {
- public:
-  // The factor times the least common multiple of its denominators: integer coefficients,
-  // exact in Arb's balls.
-  explicit BallPolynomial(const GaussianPolynomial& factor) {
-    acb_poly_init(poly_);
-    mpz_class scale = 1;
-    for (const GaussianRational& c : factor) {
-      mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), c.re.get_den_mpz_t());
-      mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), c.im.get_den_mpz_t());
-    }
-    acb_t coefficient;
-    acb_init(coefficient);
-    fmpz_t integer;
-    fmpz_init(integer);
-    for (std::size_t k = 0; k < factor.size(); ++k) {
-      const mpq_class re = factor[k].re * scale;
-      const mpq_class im = factor[k].im * scale;
-      fmpz_set_mpz(integer, re.get_num_mpz_t());
-      arb_set_fmpz(acb_realref(coefficient), integer);
-      fmpz_set_mpz(integer, im.get_num_mpz_t());
-      arb_set_fmpz(acb_imagref(coefficient), integer);
-      acb_poly_set_coeff_acb(poly_, static_cast<slong>(k), coefficient);
-    }
-    fmpz_clear(integer);
-    acb_clear(coefficient);
-  }
-  ~BallPolynomial() { acb_poly_clear(poly_); }
-  BallPolynomial(const BallPolynomial&) = delete;
-  BallPolynomial& operator=(const BallPolynomial&) = delete;
-  const acb_poly_struct* get() const { return poly_; }
+using Ball = FlintValue<acb_struct, acb_init, acb_clear>;
+using Integer = FlintValue<fmpz, fmpz_init, fmpz_clear>;
+using Magnitude = FlintValue<mag_struct, mag_init, mag_clear>;
+using BallPolynomial = FlintValue<acb_poly_struct, acb_poly_init, acb_poly_clear>;
 
- private:
-  acb_poly_t poly_;
-};
+// The factor times the least common multiple of its denominators: integer coefficients,
+// exact in Arb's balls.
+void SetIntegerMultiple(BallPolynomial& poly, const GaussianPolynomial& factor) {
+  const mpz_class scale = CommonDenominator(factor);
+  Ball coefficient;
+  Integer integer;
+  for (std::size_t k = 0; k < factor.size(); ++k) {
+    const mpq_class re = factor[k].re * scale;
+    const mpq_class im = factor[k].im * scale;
+    fmpz_set_mpz(integer.get(), re.get_num_mpz_t());
+    arb_set_fmpz(acb_realref(coefficient.get()), integer.get());
+    fmpz_set_mpz(integer.get(), im.get_num_mpz_t());
+    arb_set_fmpz(acb_imagref(coefficient.get()), integer.get());
+    acb_poly_set_coeff_acb(poly.get(), static_cast<slong>(k), coefficient.get());
+  }
+}
 
 // The other ball that holds the conjugate of ball i's root, i itself for a real root, or -1
 // while that is not yet told: every root lies in one of the disjoint balls, so when the mirror
 // image of ball i meets only ball j, ball j holds the conjugate.
 int ConjugateOf(const Balls& balls, int count, int i) {
-  acb_t mirror;
-  acb_init(mirror);
-  acb_conj(mirror, balls[i]);
+  Ball mirror;
+  acb_conj(mirror.get(), balls[i]);
   int found = -1;
   int met = 0;
   for (int j = 0; j < count; ++j) {
-    if (acb_overlaps(mirror, balls[j])) {
+    if (acb_overlaps(mirror.get(), balls[j])) {
       found = j;
       ++met;
     }
   }
-  acb_clear(mirror);
   return met == 1 ? found : -1;
 }
 
@@ -86,30 +71,24 @@ ScaledRoot DiscAbout(const acb_t ball) {
   const slong top = std::max(arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(ball))),
                              arf_abs_bound_lt_2exp_si(arb_midref(acb_imagref(ball))));
   const int exponent = static_cast<int>(top - 1);
-  acb_t scaled;
-  acb_init(scaled);
-  acb_mul_2exp_si(scaled, ball, -exponent);
+  Ball scaled;
+  acb_mul_2exp_si(scaled.get(), ball, -exponent);
   // A part whose interval holds 0 is taken as 0: what is left of it is noise below the ball's
   // accuracy, and an imaginary root should read as one.
   const auto centre_part = [](const arb_t part) {
     return arb_contains_zero(part) ? 0.0 : arf_get_d(arb_midref(part), ARF_RND_NEAR);
   };
-  const double re = centre_part(acb_realref(scaled));
-  const double im = centre_part(acb_imagref(scaled));
+  const double re = centre_part(acb_realref(scaled.get()));
+  const double im = centre_part(acb_imagref(scaled.get()));
   // |ball - centre| from above: the centre's doubles subtracted exactly.
-  acb_t centre;
-  acb_init(centre);
-  acb_set_d_d(centre, re, im);
-  acb_sub(scaled, scaled, centre, kExactConversionPrecision);
-  mag_t reach;
-  mag_init(reach);
-  acb_get_mag(reach, scaled);
-  double radius = mag_get_d(reach);
+  Ball centre;
+  acb_set_d_d(centre.get(), re, im);
+  acb_sub(scaled.get(), scaled.get(), centre.get(), kExactConversionPrecision);
+  Magnitude reach;
+  acb_get_mag(reach.get(), scaled.get());
+  double radius = mag_get_d(reach.get());
   // Below the subnormals a bound would read 0.
-  if (radius == 0 && !mag_is_zero(reach)) radius = std::nextafter(0.0, 1.0);
-  mag_clear(reach);
-  acb_clear(centre);
-  acb_clear(scaled);
+  if (radius == 0 && !mag_is_zero(reach.get())) radius = std::nextafter(0.0, 1.0);
   return {{re, im}, radius, exponent};
 }
 
@@ -143,11 +122,9 @@ std::vector<ScaledRoot> Discs(const Balls& balls, int count, const std::vector<i
     const int j = (*partner)[i];
     if (j == i) {
       // The root is real and in the ball, so also in the ball's real part.
-      acb_t real;
-      acb_init(real);
-      arb_set(acb_realref(real), acb_realref(balls[i]));
-      discs.push_back(DiscAbout(real));
-      acb_clear(real);
+      Ball real;
+      arb_set(acb_realref(real.get()), acb_realref(balls[i]));
+      discs.push_back(DiscAbout(real.get()));
     } else if (i < j) {
       // One disc of the pair and its mirror image, which holds the other root.
       const bool i_upper =
@@ -174,7 +151,8 @@ std::optional<std::vector<ScaledRoot>> RootDiscs(const GaussianPolynomial& facto
                                                  std::span<const CertifiedRoot> approximations) {
   const int degree = Degree(factor);
   const bool real = IsReal(factor);
-  const BallPolynomial poly(factor);
+  BallPolynomial poly;
+  SetIntegerMultiple(poly, factor);
   Balls balls(degree);
   // Equal points would stall the search (Weierstrass steps divide by their differences).
   bool started = static_cast<int>(approximations.size()) == degree;
@@ -189,16 +167,14 @@ std::optional<std::vector<ScaledRoot>> RootDiscs(const GaussianPolynomial& facto
     // Each turned a little off its place: from points on the axis or in exact conjugate pairs
     // the steps of a real polynomial never leave the axis, and a group's representatives
     // there may stand for roots off it.
-    acb_t turn;
-    acb_init(turn);
+    Ball turn;
     for (int i = 0; i < degree; ++i) {
       const CertifiedRoot& a = approximations[i];
-      acb_set_d_d(turn, 1, kStartTurn * (i + 1));
+      acb_set_d_d(turn.get(), 1, kStartTurn * (i + 1));
       acb_set_d_d(balls[i], a.value.real(), a.value.imag());
-      acb_mul(balls[i], balls[i], turn, kExactStartPrecision);
+      acb_mul(balls[i], balls[i], turn.get(), kExactStartPrecision);
       acb_mul_2exp_si(balls[i], balls[i], a.exponent);
     }
-    acb_clear(turn);
   }
   for (slong precision = kExactStartPrecision; precision <= kExactPrecisionBudget; precision *= 2) {
     const bool first = precision == kExactStartPrecision;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "exact/flint_value.h"
+
 namespace kalvo::certified::exact {
 namespace {
 
@@ -35,17 +37,7 @@ std::optional<ulong> Reduced(const mpq_class& x, ulong p) {
   return n_mulmod2_preinv(numerator, n_invmod(denominator, p), p, n_preinvert_limb(p));
 }
 
-class ModularPolynomial {
- public:
-  explicit ModularPolynomial(ulong p) { nmod_poly_init(poly_, p); }
-  ~ModularPolynomial() { nmod_poly_clear(poly_); }
-  ModularPolynomial(const ModularPolynomial&) = delete;
-  ModularPolynomial& operator=(const ModularPolynomial&) = delete;
-  nmod_poly_struct* get() { return poly_; }
-
- private:
-  nmod_poly_t poly_;
-};
+using ModularPolynomial = FlintValue<nmod_poly_struct, nmod_poly_init, nmod_poly_clear>;
 
 // x = m·2^e modulo p: every double is a dyadic rational, and p is odd.
 ulong Reduced(double x, ulong p, ulong inverse) {
